@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+
+/// The bits that the game wants of its drawing surface.
+struct GlAttributes {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 0;
+    int stencil = 8;
+    int samples = 0;
+};
+
+/// The game as the engine sees it.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Asked before the window and the services exist.
+    virtual GlAttributes glAttributes() const { return {}; }
+    /// Sets the design size and runs the first scene. False ends the program.
+    virtual bool onLaunch() = 0;
+    virtual void onBackground() {}
+    virtual void onForeground() {}
+    /// The last scene has gone and the services are about to: the time to let go of whatever holds on to them.
+    virtual void onShutdown() {}
+};
+
+} // namespace engine
