@@ -1,0 +1,61 @@
+#include "AppDelegate.h"
+
+#include "Engine.h"
+#include "ScreenMetrics.h"
+#include "app/App.h"
+#include "services/Permission.h"
+#include "services/SaveManage.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+
+std::unique_ptr<AppDelegate> delegate;
+
+void initGameConfig() {
+    std::srand(static_cast<unsigned>(wallClock().seconds()));
+    files().addSearchPath("res");
+
+    if (!SaveManage::getBoolSave(SAVE_ID_BOOL_IS_FIRST_INSTALL)) {
+        // The mark comes last: a first start that is cut short is simply done again.
+        SaveManage::setIntSave(SAVE_ID_INT_GAME_DAYS, 1);
+        store().setBool(Permission::kShowAdsKey, true);
+        SaveManage::setBoolSave(SAVE_ID_BOOL_IS_FIRST_INSTALL, true);
+    }
+    store().flush();
+}
+
+} // namespace
+
+GlAttributes AppDelegate::glAttributes() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
+}
+
+bool AppDelegate::onLaunch() {
+    app().setTitle("Hestrow");
+    setScreenMetrics(view().frameSize());
+    view().setDesignSize({GAME_DEFAULT_W, GAME_DEFAULT_H});
+    initGameConfig();
+    stage().replaceScene(make<Scene>());
+    return true;
+}
+
+void AppDelegate::onBackground() {
+    app().stopLoop();
+}
+
+void AppDelegate::onForeground() {
+    app().startLoop();
+}
+
+void AppDelegate::onShutdown() {
+    zorv::SingletonBase::destroyAll();
+}
+
+Application& createApplication() {
+    logDebug("main: creating the application");
+    delegate = std::make_unique<AppDelegate>();
+    return *delegate;
+}

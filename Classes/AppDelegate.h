@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/Application.h"
+
+/// The game as the engine sees it: fixes the screen metrics, prepares a first run and starts the first scene.
+class AppDelegate : public engine::Application {
+public:
+    engine::GlAttributes glAttributes() const override;
+    bool onLaunch() override;
+    void onBackground() override;
+    void onForeground() override;
+    /// Destroys the singletons, so that another launch in this process begins with none.
+    void onShutdown() override;
+};
+
+/// The host's way in: makes the one delegate, in place of any earlier one. It lives until the process ends.
+engine::Application& createApplication();

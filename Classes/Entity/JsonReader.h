@@ -1,0 +1,25 @@
+#pragma once
+
+#include "services/Singleton.h"
+
+#include <rapidjson/fwd.h>
+
+#include <map>
+#include <string>
+
+/// Reads and parses a JSON file once, and keeps the document.
+class JsonReader : public zorv::Singleton<JsonReader> {
+public:
+    JsonReader();
+    ~JsonReader() override;
+
+    /// The root, valid until it is purged. Null when the file is missing or malformed; it is tried anew next time.
+    const rapidjson::Value* open(const std::string& path);
+
+    /// False when there was nothing to forget.
+    bool purge(const std::string& path);
+    void purgeAll();
+
+private:
+    std::map<std::string, std::unique_ptr<rapidjson::Document>> _documents;
+};
