@@ -1,6 +1,6 @@
 #include "Bake.h"
 
-#include "art/Gallery.h"
+#include "data/Sources.h"
 
 namespace bake {
 namespace {
@@ -14,6 +14,7 @@ void addFont(const std::string& name, const fs::path& font, Oven& oven) {
 void addTables(const fs::path& content, Oven& oven, Report& report) {
     for (const auto& path : filesBelow(content / "config", ".json"))
         report.attempt({path.string()}, [&] {
+            Json::read(path, Json::Comments::Forbidden); // only to learn that the game can read it
             oven.addFile({path.string()}, {path.lexically_relative(content).string()}, readFile(path));
         });
 }
@@ -22,10 +23,17 @@ void addTables(const fs::path& content, Oven& oven, Report& report) {
 
 int bakeContent(const Folders& folders, Report& report) {
     Oven oven(folders.res, folders.work, report);
-    addFont("fonts/ARLRDBD.TTF", HESTROW_LATIN_FONT, oven);
-    addFont("fonts/fzsejw.ttf", HESTROW_CHINESE_FONT, oven);
+    addFont(kLatinFont, HESTROW_LATIN_FONT, oven);
+    addFont(kChineseFont, HESTROW_CHINESE_FONT, oven);
     addTables(folders.content, oven, report);
-    const Gallery gallery = addPictures(folders.content / "art", oven, report);
+    Pantry pantry{oven, report, addPictures(folders.content / "art", oven, report)};
+    oven.bake();
+
+    // Pages are packed from baked pictures, so they need a second round.
+    addSpriteSheets(folders.content / "sheet", pantry);
+    addParticles(folders.content / "particle", pantry);
+    addSkeletons(folders.content / "skeleton", pantry);
+    addLayouts(folders.content / "ui", pantry);
     oven.bake();
     oven.finish();
     return oven.bakedCount();
