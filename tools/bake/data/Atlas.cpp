@@ -82,14 +82,16 @@ void addAtlas(const Place& place, const std::vector<std::string>& names, const F
     std::string ingredients;
     for (const auto& [frame, name, box] : page->slots) {
         const BakedPicture& picture = pantry.pictures.at(name);
-        list.set(frame, Json::object({{"rect", Json::list({box.x + kMargin, box.y + kMargin, picture.width, picture.height})},
-                                      {"pivot", Json::list({picture.pivot[0], picture.pivot[1]})}}));
+        list.set(frame,
+                 Json::object({{"rect", Json::list({box.x + kMargin, box.y + kMargin, picture.width, picture.height})},
+                               {"pivot", Json::list({picture.pivot[0], picture.pivot[1]})}}));
         ingredients += fmt::format("{} {} {}\n", picture.hash, box.x, box.y);
     }
     const std::string pageName = names.front() + ".png";
     Oven& oven = pantry.oven;
     oven.addFile(place, names, Json::object({{"page", pageName}, {"frames", list}}).write());
-    oven.add({place, {pageName}, hashOf(ingredients), [page, &oven](const fs::path& path) { draw(*page, oven, path); }});
+    oven.add(
+        {place, {pageName}, hashOf(ingredients), [page, &oven](const fs::path& path) { draw(*page, oven, path); }});
 }
 
 } // namespace bake

@@ -13,8 +13,8 @@ Shape easing() {
 
 /// The shape of one value of each property.
 const Schema& properties() {
-    static const Schema schema{{"x", number()},      {"y", number()},      {"rotation", number()},
-                               {"scale", number()},  {"scaleX", number()}, {"scaleY", number()},
+    static const Schema schema{{"x", number()},        {"y", number()},      {"rotation", number()},
+                               {"scale", number()},    {"scaleX", number()}, {"scaleY", number()},
                                {"opacity", opacity()}, {"visible", flag()},  {"picture", text()}};
     return schema;
 }
@@ -31,7 +31,8 @@ public:
           _ease(clip.has("ease") ? clip["ease"].text : "inOut") {}
 
     Json write() const {
-        return Json::object({{"length", _length}, {"loop", _clip["loop"].flag}, {"events", events()}, {"tracks", tracks()}});
+        return Json::object(
+            {{"length", _length}, {"loop", _clip["loop"].flag}, {"events", events()}, {"tracks", tracks()}});
     }
 
 private:
@@ -122,7 +123,10 @@ private:
 } // namespace
 
 Json spellOutClips(const Json& clips, const Stage& stage, Report& report) {
-    static const Schema schema{{"length", amount()}, {"loop", flag()}, {"ease", easing()}, {"tracks", object()},
+    static const Schema schema{{"length", amount()},
+                               {"loop", flag()},
+                               {"ease", easing()},
+                               {"tracks", object()},
                                {"events", listOf(tuple("[time, name]", {amount(), text()}))}};
     Json written = Json::object();
     for (const Json& clip : clips.items)

@@ -44,7 +44,8 @@ Json steppedPosition(const Json& start, const Json& repeat, int index) {
     const int column = index % columns;
     const int row = index / columns;
     const auto along = [&](std::size_t axis) {
-        return start.at(axis).number + column * repeat["step"].at(axis).number + row * repeat["rowStep"].at(axis).number;
+        return start.at(axis).number + column * repeat["step"].at(axis).number +
+               row * repeat["rowStep"].at(axis).number;
     };
     return Json::list({along(0), along(1)});
 }

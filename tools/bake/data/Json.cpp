@@ -20,7 +20,9 @@ public:
 
     bool Null() { return add(stamp({})); }
     bool Bool(bool flag) { return add(stamp(flag)); }
-    bool RawNumber(const char* digits, unsigned length, bool) { return add(stamp(std::stod(std::string(digits, length)))); }
+    bool RawNumber(const char* digits, unsigned length, bool) {
+        return add(stamp(std::stod(std::string(digits, length))));
+    }
     bool String(const char* text, unsigned length, bool) { return add(stamp(std::string(text, length))); }
     bool StartObject() { return open(Json::object()); }
     bool StartArray() { return open(Json::list()); }

@@ -11,19 +11,25 @@ using namespace shape;
 /// The keys of each type of node.
 std::map<std::string, Schema> makeNodeSchemas() {
     const Schema common{
-        {"type", text()}, {"name", text()}, {"tag", whole()}, {"at", pair()}, {"pin", pair()},
-        {"size", either(pair(), {"\"window\"", oneOf({"window"}).fits})}, {"anchor", pair()}, {"scale", scale()},
-        {"rotation", number()}, {"z", whole()}, {"visible", flag()}, {"opacity", opacity()}, {"color", colour()},
-        {"touch", flag()}, {"children", listOf(object())},
+        {"type", text()},    {"name", text()},    {"tag", whole()},
+        {"at", pair()},      {"pin", pair()},     {"size", either(pair(), {"\"window\"", oneOf({"window"}).fits})},
+        {"anchor", pair()},  {"scale", scale()},  {"rotation", number()},
+        {"z", whole()},      {"visible", flag()}, {"opacity", opacity()},
+        {"color", colour()}, {"touch", flag()},   {"children", listOf(object())},
     };
-    const Schema image{{"picture", text()}, {"crop", pair()},
+    const Schema image{{"picture", text()},
+                       {"crop", pair()},
                        {"slice", tuple("[left, top, right, bottom]", {amount(), amount(), amount(), amount()})}};
     std::map<std::string, Schema> schemas{
         {"panel", {{"background", colour()}, {"clip", flag()}}},
         {"image", image},
         {"button", image},
-        {"text", {{"text", text()}, {"font", oneOf({kLatinFont, kChineseFont})}, {"fontSize", amount()},
-                  {"textColor", colour()}, {"outline", tuple("[colour, width]", {colour(), amount()})}}},
+        {"text",
+         {{"text", text()},
+          {"font", oneOf({kLatinFont, kChineseFont})},
+          {"fontSize", amount()},
+          {"textColor", colour()},
+          {"outline", tuple("[colour, width]", {colour(), amount()})}}},
         {"digits", {{"picture", text()}, {"characters", text()}, {"text", text()}, {"spacing", number()}}},
         {"bar", {{"picture", text()}, {"percent", between(0, 100)}}},
         {"list", {{"gap", number()}, {"padding", number()}}},
@@ -98,8 +104,11 @@ void complete(Json& node, std::set<std::string>& names, const Pantry& pantry) {
 }
 
 void addLayout(const Json& layout, Json templates, const Pantry& pantry) {
-    static const Schema schema{
-        {"output", names()}, {"templates", object()}, {"children", listOf(object())}, {"clips", object()}, {"guests", listOf(text())}};
+    static const Schema schema{{"output", names()},
+                               {"templates", object()},
+                               {"children", listOf(object())},
+                               {"clips", object()},
+                               {"guests", listOf(text())}};
     Report& report = pantry.report;
     const int errors = report.count();
     checkKeys(layout, schema, "a layout", report);

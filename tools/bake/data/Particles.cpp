@@ -7,11 +7,26 @@ void checkEmitter(const Json& emitter, const Pantry& pantry) {
     using namespace shape;
     static const Shape range = either(number(), pair());
     static const Schema schema{
-        {"pictures", listOf(text())}, {"colors", listOf(colour())}, {"delay", amount()}, {"burst", amount()},
-        {"rate", amount()}, {"duration", amount()}, {"area", pair()}, {"life", range}, {"speed", range},
-        {"direction", range}, {"gravity", pair()}, {"drag", between(0, 1)}, {"size", range}, {"endScale", range},
-        {"rotation", range}, {"spin", range}, {"fadeIn", between(0, 1)}, {"fadeOut", between(0, 1)},
-        {"additive", flag()}, {"trail", flag()},
+        {"pictures", listOf(text())},
+        {"colors", listOf(colour())},
+        {"delay", amount()},
+        {"burst", amount()},
+        {"rate", amount()},
+        {"duration", amount()},
+        {"area", pair()},
+        {"life", range},
+        {"speed", range},
+        {"direction", range},
+        {"gravity", pair()},
+        {"drag", between(0, 1)},
+        {"size", range},
+        {"endScale", range},
+        {"rotation", range},
+        {"spin", range},
+        {"fadeIn", between(0, 1)},
+        {"fadeOut", between(0, 1)},
+        {"additive", flag()},
+        {"trail", flag()},
     };
     checkKeys(emitter, schema, "an emitter", pantry.report);
     if (emitter["pictures"].items.empty())

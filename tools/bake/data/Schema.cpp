@@ -24,7 +24,8 @@ Shape amount() {
 }
 
 Shape whole() {
-    return {"a whole number", [](const Json& value) { return value.isNumber() && value.number == std::floor(value.number); }};
+    return {"a whole number",
+            [](const Json& value) { return value.isNumber() && value.number == std::floor(value.number); }};
 }
 
 Shape count() {
@@ -56,9 +57,8 @@ Shape colour() {
 }
 
 Shape names() {
-    return {"a name or a list of names", [](const Json& value) {
-                return value.isText() || (listOf(text()).fits(value) && !value.items.empty());
-            }};
+    return {"a name or a list of names",
+            [](const Json& value) { return value.isText() || (listOf(text()).fits(value) && !value.items.empty()); }};
 }
 
 Shape object() {
@@ -78,7 +78,8 @@ Shape listOf(const Shape& item) {
 Shape tuple(const std::string& description, const std::vector<Shape>& items) {
     return {description, [=](const Json& value) {
                 const auto fits = [](const Shape& shape, const Json& item) { return shape.fits(item); };
-                return value.isList() && std::equal(items.begin(), items.end(), value.items.begin(), value.items.end(), fits);
+                return value.isList() &&
+                       std::equal(items.begin(), items.end(), value.items.begin(), value.items.end(), fits);
             }};
 }
 

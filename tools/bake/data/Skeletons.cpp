@@ -15,9 +15,9 @@ public:
 
     void write() {
         static const Schema schema{
-            {"output", names()}, {"atlas", text()}, {"parts", names()}, {"language", oneOf({"en", "zh"})},
-            {"name", text()}, {"size", pair()}, {"blend", amount()}, {"bones", object()}, {"skins", object()},
-            {"clips", object()},
+            {"output", names()}, {"atlas", text()},   {"parts", names()},  {"language", oneOf({"en", "zh"})},
+            {"name", text()},    {"size", pair()},    {"blend", amount()}, {"bones", object()},
+            {"skins", object()}, {"clips", object()},
         };
         const int errors = _report.count();
         checkKeys(_source, schema, "a skeleton", _report);
@@ -58,8 +58,9 @@ private:
 
     void checkBone(const Json& bone) {
         static const Schema schema{
-            {"parent", text()}, {"at", pair()}, {"rotation", number()}, {"scale", scale()}, {"opacity", opacity()},
-            {"visible", flag()}, {"color", colour()}, {"picture", text()}, {"anchor", pair()},
+            {"parent", text()},  {"at", pair()},         {"rotation", number()},
+            {"scale", scale()},  {"opacity", opacity()}, {"visible", flag()},
+            {"color", colour()}, {"picture", text()},    {"anchor", pair()},
         };
         checkKeys(bone, schema, "a bone", _report);
         addFrame(bone["picture"].text, bone["picture"].place);
