@@ -21,5 +21,7 @@ public:
     void purgeAll();
 
 private:
-    std::map<std::string, std::unique_ptr<rapidjson::Document>> _documents;
+    struct IntegerDocument;
+
+    std::map<std::string, std::unique_ptr<IntegerDocument>> _documents;
 };
