@@ -1,6 +1,7 @@
 #include "Bake.h"
 
 #include "data/Sources.h"
+#include "sound/Sounds.h"
 
 namespace bake {
 namespace {
@@ -26,6 +27,7 @@ int bakeContent(const Folders& folders, Report& report) {
     addFont(kLatinFont, HESTROW_LATIN_FONT, oven);
     addFont(kChineseFont, HESTROW_CHINESE_FONT, oven);
     addTables(folders.content, oven, report);
+    addSounds(folders.content / "sound", oven, report);
     Pantry pantry{oven, report, addPictures(folders.content / "art", oven, report)};
     oven.bake();
 
