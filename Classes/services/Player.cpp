@@ -1,5 +1,8 @@
 #include "services/Player.h"
 
+#include "Entity/Decoration.h"
+#include "GUI/hall/DollRender.h"
+
 void Player::reset() {
     dollModelId = 0;
     dollColorId = 0;
@@ -11,4 +14,14 @@ void Player::reset() {
     rewardId = 0;
     coinsEarned = 0;
     jobFinished = false;
+}
+
+DollRender* Player::getDollRender() {
+    dollRender = engine::make<DollRender>();
+    dollRender->modelId = dollModelId;
+    dollRender->colorId = dollColorId;
+    dollRender->textureId = dollTextureId;
+    for (int type = DECORATION_TYPE_EYES; type <= DECORATION_TYPE_DECO; ++type)
+        dollRender->setWorn(type, decorationIndex[static_cast<size_t>(type) - 1]);
+    return dollRender;
 }

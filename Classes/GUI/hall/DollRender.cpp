@@ -2,6 +2,8 @@
 
 #include "Entity/ItemList.h"
 
+#include <array>
+
 using namespace engine;
 
 namespace {
@@ -83,6 +85,11 @@ void DollRender::fresh() {
     wear(kHat, DECORATION_TYPE_HAT, hatId);
     wear(kCloth, DECORATION_TYPE_CLOTH, clothId);
     wear(kOrnament, DECORATION_TYPE_DECO, decoId);
+}
+
+void DollRender::setWorn(int type, int index) {
+    const std::array choices{&eyesId, &mouthId, &hatId, &clothId, &decoId};
+    *choices.at(static_cast<size_t>(type - DECORATION_TYPE_EYES)) = index;
 }
 
 void DollRender::showBody(const Model& model) {

@@ -12,6 +12,8 @@ public:
 
     /// Does nothing until there is a model. A colour is only ever replaced, never taken off.
     void fresh();
+    /// Writes the choice of a DECORATION_TYPE from the eyes to the ornament.
+    void setWorn(int type, int index);
     /// The shading that makes the doll look stuffed; shown at first.
     void showShadow(bool shown) { _shading->setVisible(shown); }
     /// The shadow on the ground; hidden at first.
