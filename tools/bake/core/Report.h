@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace bake {
 
@@ -15,7 +16,7 @@ struct Place {
     int line = 1;
 
     std::string text() const { return fmt::format("{}:{}", file, line); }
-    auto operator<=>(const Place&) const = default;
+    bool operator<(const Place& other) const { return std::tie(file, line) < std::tie(other.file, other.line); }
 };
 
 /// A fault in a source that makes it pointless to read on.

@@ -104,10 +104,10 @@ Json Json::list(std::vector<Json> items) {
     return json;
 }
 
-Json Json::object(std::vector<std::pair<std::string, Json>> members) {
+Json Json::object(const std::vector<std::pair<std::string, Json>>& members) {
     Json json(Kind::Object);
-    for (auto& [name, value] : members)
-        json.set(std::move(name), std::move(value));
+    for (const auto& [name, value] : members)
+        json.set(name, value);
     return json;
 }
 

@@ -19,7 +19,7 @@ struct Json {
     Json(const char* text) : Json(std::string(text)) {}
 
     static Json list(std::vector<Json> items = {});
-    static Json object(std::vector<std::pair<std::string, Json>> members = {});
+    static Json object(const std::vector<std::pair<std::string, Json>>& members = {});
     /// Throws if the file is malformed.
     static Json read(const fs::path& path, Comments comments = Comments::Allowed);
     std::string write() const;

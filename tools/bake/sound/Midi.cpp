@@ -14,6 +14,9 @@ constexpr int kUsualTempo = 500'000; ///< microseconds a beat
 // abc2midi lets a track run on for some 25 of its 480 ticks a beat, which rounding down to this grid takes away.
 constexpr int kTickGrid = 40;
 
+/// By the tick at which each begins, the latest first.
+using Tempos = std::map<int, int, std::greater<>>;
+
 /// Reads big-endian numbers, and throws at the end of the bytes.
 struct Reader {
     int number(int size) {
@@ -43,8 +46,8 @@ struct Reader {
     std::size_t position = 0;
 };
 
-/// Notes the track's tempos by tick, and returns the tick at which it ends.
-int readTrack(Reader track, std::map<int, int>& tempos) {
+/// Notes the track's tempos, and returns the tick at which it ends.
+int readTrack(Reader track, Tempos& tempos) {
     int tick = 0;
     while (track.position < track.bytes.size()) {
         tick += track.variableNumber();
@@ -69,16 +72,18 @@ int readTrack(Reader track, std::map<int, int>& tempos) {
 double scoreLength(std::string_view midi) {
     Reader file{midi};
     const int ticksPerBeat = Reader{file.chunk(), 4}.number(2);
-    std::map<int, int> tempos{{0, kUsualTempo}};
-    int end = 0;
+    Tempos tempos{{0, kUsualTempo}};
+    int end = readTrack({file.chunk()}, tempos);
+    if (file.position < midi.size())
+        end = 0; // the first of several tracks holds no notes, and overshoots after a change of tempo
     while (file.position < midi.size())
         end = std::max(end, readTrack({file.chunk()}, tempos));
     end -= end % kTickGrid;
 
     double microseconds = 0;
-    for (auto change = tempos.rbegin(); change != tempos.rend(); ++change) {
-        const int start = std::min(change->first, end);
-        microseconds += static_cast<double>(end - start) * change->second / ticksPerBeat;
+    for (const auto& [tick, tempo] : tempos) {
+        const int start = std::min(tick, end);
+        microseconds += static_cast<double>(end - start) * tempo / ticksPerBeat;
         end = start;
     }
     return microseconds / 1e6;
