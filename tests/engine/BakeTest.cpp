@@ -26,10 +26,10 @@ protected:
         std::string folder = (fs::temp_directory_path() / "hestrow-bake-XXXXXX").string();
         _root = mkdtemp(folder.data());
         paintKit("red");
-        write("art/sheet.svg", svg(picture("dot.png", "<use href='#dot'/>") +
-                                   picture("wall.png", "<rect width='10' height='10'/>") +
-                                   "<svg data-file='parts/paw.png' width='20' height='10' viewBox='-5 -2 20 10'>"
-                                   "<use href='#dot'/></svg>"));
+        write("art/sheet.svg",
+              svg(picture("dot.png", "<use href='#dot'/>") + picture("wall.png", "<rect width='10' height='10'/>") +
+                  "<svg data-file='parts/paw.png' width='20' height='10' viewBox='-5 -2 20 10'>"
+                  "<use href='#dot'/></svg>"));
         write("skeleton/cat.json", R"({"output": "cat.json", "parts": ["parts/"],
             "bones": {"paw": {"picture": "paw"}, "tail": {"parent": "paw", "at": [1, 2]}}, "clips": {"sit": {}}})");
     }
@@ -142,7 +142,8 @@ TEST_F(Bake, GivesPicturesWithWordsAChineseTwinAndOpaqueOnesNoAlpha) {
     write("art/kit/words.svg", svg("<switch id='ok'><use systemLanguage='zh' href='#dot'/>" + wall + "</switch>"));
     write("art/words.svg", svg(picture("ok.png", "<use href='#ok'/>") +
                                "<svg data-file='en.png' data-file-zh='zh.png' width='10' height='10'/>"));
-    write("art/shadow.svg", svg("<defs><g id='dot'>" + wall + "</g></defs>" + picture("own.png", "<use href='#dot'/>")));
+    write("art/shadow.svg",
+          svg("<defs><g id='dot'>" + wall + "</g></defs>" + picture("own.png", "<use href='#dot'/>")));
     ASSERT_THAT(bake(), Not(HasSubstr("FAILED")));
 
     EXPECT_EQ(baked("ok.png"), baked("wall.png"));
@@ -182,11 +183,12 @@ TEST_F(Bake, MergesSkeletonsSpellsOutClipsAndPacksParts) {
             "y": [[2, 0, "in"], [1, 9]], "x": [0, 5, 0], "visible": [true, false]}}}}})");
     ASSERT_THAT(bake(), Not(HasSubstr("FAILED")));
 
-    EXPECT_EQ(baked("kitten.json"),
-              R"({"atlas":"kitten.atlas","skins":{},"bones":{"paw":{"picture":"paw"},"tail":{"parent":"paw"}},)"
-              R"("clips":{"sit":{"length":0,"loop":false,"events":[],"tracks":{}},)"
-              R"("hop":{"length":2,"loop":false,"events":[],"tracks":{"paw":{"y":[[1,9,"linear"],[2,0,"in"]],)"
-              R"("x":[[0,0,"linear"],[1,5,"linear"],[2,0,"linear"]],"visible":[[0,true,"step"],[1,false,"step"]]}}}}})");
+    EXPECT_EQ(
+        baked("kitten.json"),
+        R"({"atlas":"kitten.atlas","skins":{},"bones":{"paw":{"picture":"paw"},"tail":{"parent":"paw"}},)"
+        R"("clips":{"sit":{"length":0,"loop":false,"events":[],"tracks":{}},)"
+        R"("hop":{"length":2,"loop":false,"events":[],"tracks":{"paw":{"y":[[1,9,"linear"],[2,0,"in"]],)"
+        R"("x":[[0,0,"linear"],[1,5,"linear"],[2,0,"linear"]],"visible":[[0,true,"step"],[1,false,"step"]]}}}}})");
     EXPECT_EQ(baked("kitten.atlas"),
               R"({"page":"kitten.atlas.png","frames":{"paw":{"rect":[4,4,40,20],"pivot":[0.25,0.8]}}})");
 }
