@@ -1,0 +1,108 @@
+#include "MiniBoards.h"
+
+#include "MiniGTools.h"
+#include "MiniHelpers.h"
+
+using namespace engine;
+
+namespace mini {
+namespace {
+
+constexpr float kTitleDelay = 0.2f;
+constexpr float kAdDelay = 0.5f;
+
+bool nativeAdIsWelcome() {
+    return !miniTools().isRejectPopAndNative() && miniTools().isNativeAdLoaded();
+}
+
+/// With a native advertisement the board's halves move apart to make room for it. `showPop` follows the advertisement.
+Widget* loadBoard(const std::string& file, bool showNative, std::function<void()> showPop) {
+    Widget* root = loadLayout(file);
+    root->setTouchEnabled(true);
+    root->find("Img_Center")->setPosition(windowCenter());
+
+    Node* board = root->find("Panel_Board");
+    board->setCascadeOpacity(false);
+    if (showNative) {
+        Node* bottom = board->find("Panel_Board_Bottom");
+        bottom->setY(-bottom->height());
+        board->find("Panel_Board_Top")->setY(board->height());
+    }
+    const auto showAd = [board, showNative] {
+        if (showNative)
+            miniTools().showNativeAd(board);
+    };
+    board->runAction(sequence(delay(kAdDelay), call(showAd), call(std::move(showPop))));
+    return root;
+}
+
+Widget* popInButton(Node* root, const std::string& name, float seconds, std::function<void()> action) {
+    Widget* button = findLocalized(root, name);
+    onClick(button, std::move(action));
+    delayShowNode(button, seconds);
+    return button;
+}
+
+void popInNumber(Node* root, const std::string& name, int number, float seconds, bool visible = true) {
+    auto* label = root->find<Digits>(name);
+    label->setText(std::to_string(number));
+    label->setVisible(visible);
+    delayShowNode(label, seconds);
+}
+
+void popInTitle(Node* root, const std::string& name, bool visible = true) {
+    Node* title = findLocalized(root, name);
+    title->setVisible(visible);
+    delayShowNode(title, kTitleDelay);
+}
+
+} // namespace
+
+Widget* makePauseBoard(const BoardActions& actions, Vec2 closePosition, std::function<void()> close) {
+    const bool showPop = miniTools().isShowRandomPopAvailable();
+    const bool showNative = showPop ? nativeAdIsWelcome() : miniTools().isNativeAdLoaded();
+    Widget* root = loadBoard("Minigames/Mini_Game_Pause.json", showNative, [showPop] {
+        if (showPop)
+            miniTools().showPop2AndConfirm();
+    });
+
+    popInTitle(root, "Img_Title");
+    popInButton(root, "Button_Restart", 0.6f, actions.restart);
+    popInButton(root, "Button_Quit", 0.6f, actions.quit);
+
+    auto* closeButton = root->find<Widget>("Button_Close");
+    closeButton->setPosition(closeButton->toParentSpace(closePosition));
+    onClick(closeButton, std::move(close));
+    delayShowNode(closeButton, 0.8f);
+
+    if (showPop)
+        miniTools().showPop1();
+    return root;
+}
+
+Widget* makeGameOverBoard(const BoardActions& actions, int score, int target) {
+    Widget* root = loadBoard("Minigames/Mini_Game_GameOver.json", nativeAdIsWelcome(), [] { miniTools().showPop2(); });
+    const bool success = score >= target;
+    miniTools().playEffect(success ? EFFECT_MUSIC_GAMEWIN : EFFECT_MUSIC_GAMEOVER);
+
+    popInTitle(root, "Img_Success_Title", success);
+    popInTitle(root, "Img_Fail_Title", !success);
+    delayShowNode(root->find("Img_Board_Bg"), kTitleDelay);
+    delayShowNode(findLocalized(root, "Img_Bonus"), 0.6f);
+    popInNumber(root, "Label_Ticket_1", score, 0.7f, success);
+    popInNumber(root, "Label_Ticket_2", score, 0.7f, !success);
+    delayShowNode(findLocalized(root, "Img_Target"), 0.8f);
+    popInNumber(root, "Label_Ticket_3", target, 0.9f);
+
+    Widget* retry = popInButton(root, "Button_Retry", 1, actions.restart);
+    Widget* quit = popInButton(root, "Button_Quit", 1, actions.quit);
+    if (success) {
+        retry->setVisible(false);
+        quit->setX(root->find("Panel_Board")->width() / 2);
+    }
+
+    miniTools().showPop1();
+    return root;
+}
+
+} // namespace mini

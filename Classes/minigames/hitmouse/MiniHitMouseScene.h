@@ -1,0 +1,47 @@
+#pragma once
+
+#include "MiniTimedLayer.h"
+#include "hitmouse/Mouse.h"
+
+#include <array>
+
+/// Hit the mouse. Mice run along four lanes to the cheese house; a tap on a lane brings the hammer down on that lane's
+/// target. A hit earns stars, and a mouse that gets away costs time.
+class MiniHitMouseScene : public MiniTimedLayer {
+public:
+    static engine::Scene* createScene();
+    MiniHitMouseScene() : MiniTimedLayer(MINI_GAME_HIT_MOUSE) {}
+
+    bool init() override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void restartGame() override;
+
+private:
+    /// Lane 0 is the lowest.
+    static constexpr int kLanes = 4;
+
+    static void preLoadResource();
+    void createUI();
+    void layOutField();
+    void layOutLanes();
+    void createHammer();
+    void startGame();
+
+    void createMouseWave();
+    MOUSE chooseKind() const;
+    engine::Action* runOf(const Mouse* mouse, int lane) const;
+    void onMouseFinishAction(Mouse* mouse);
+
+    void hitCheck(int hammerLane);
+    void hit(Mouse* mouse);
+
+    float fieldWidth = 0;
+    float laneHeight = 0;
+    std::array<float, kLanes + 1> laneEdges{};
+    std::array<float, kLanes> laneCentres{};
+    std::array<engine::Rect, kLanes> hitZones{};
+    /// Null when its file is damaged.
+    engine::Armature* hammer = nullptr;
+    engine::Node* burstParticles = nullptr;
+    engine::Node* starParticles = nullptr;
+};
