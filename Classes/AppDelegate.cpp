@@ -1,6 +1,7 @@
 #include "AppDelegate.h"
 
 #include "Engine.h"
+#include "GUI/LoadingForm.h"
 #include "ScreenMetrics.h"
 #include "app/App.h"
 #include "services/Permission.h"
@@ -38,7 +39,7 @@ bool AppDelegate::onLaunch() {
     setScreenMetrics(view().frameSize());
     view().setDesignSize({GAME_DEFAULT_W, GAME_DEFAULT_H});
     initGameConfig();
-    stage().replaceScene(make<Scene>());
+    stage().replaceScene(LoadingForm::scene());
     return true;
 }
 

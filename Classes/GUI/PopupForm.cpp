@@ -1,0 +1,34 @@
+#include "GUI/PopupForm.h"
+
+#include "services/GTools.h"
+#include "services/ZorvSDK.h"
+
+using namespace engine;
+
+void PopupForm::show() {
+    if (Scene* scene = stage().runningScene())
+        scene->addChild(this, kZOrder);
+}
+
+Node* PopupForm::openBox(const std::string& file, const std::string& boxName, float scale) {
+    Node* box = loadBox(file, boxName);
+    showFormAction(root(), boxName, scale);
+    return box;
+}
+
+Node* PopupForm::loadBox(const std::string& file, const std::string& boxName) {
+    _boxName = boxName;
+    Node* box = loadRoot(file)->find(boxName);
+    GTools::layoutCenter(box);
+    return box;
+}
+
+void PopupForm::closeBox(Callback then) {
+    if (root())
+        closeFormAction(root(), true, _boxName, std::move(then));
+}
+
+bool PopupForm::hasAdBeside() {
+    auto* host = ZorvSDK::getInstance();
+    return host->isNativeWithNgs() && host->haveNativeAd();
+}

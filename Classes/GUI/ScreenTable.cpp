@@ -1,0 +1,49 @@
+#include "GUI/ScreenTable.h"
+
+#include "GUI/Form.h"
+
+#include <algorithm>
+
+namespace {
+
+using Menu = ScreenRow::Menu;
+using enum ScreenRow::Extras;
+
+template <class Screen>
+Form* build() {
+    return engine::make<Screen>();
+}
+
+constexpr ScreenRow kScreens[] = {
+    {WINDOW_ID_HALL, nullptr, Menu::Hall, kCoins | kBanner},
+    {WINDOW_ID_ACTOR_AVATAR, nullptr, Menu::Game, kCoins | kBanner | kNoMiniGames},
+
+    {WINDOW_ID_TOY, nullptr, Menu::Game, 0},
+
+    // A doll's way through the workshop
+    {WINDOW_ID_MODEL_SELECTED, nullptr, Menu::Game, kCoins},
+    {WINDOW_ID_TEXTURE_SELECTED, nullptr, Menu::Game, kCoins | kBanner},
+
+    {WINDOW_ID_TAILOR, nullptr, Menu::Game, kCoins},
+    {WINDOW_ID_SEWING, nullptr, Menu::Game, kCoins},
+    {WINDOW_ID_FILL, nullptr, Menu::Game, kCoins | kBanner},
+
+    {WINDOW_ID_DRESS_UP, nullptr, Menu::Game, kCoins},
+    {WINDOW_ID_PICTURE, nullptr, Menu::Game, kCoins},
+    {WINDOW_ID_SCENE_SELECT, nullptr, Menu::Game, kCoins | kBanner},
+
+    {WINDOW_ID_CHECKOUT, nullptr, Menu::None, kCoins},
+
+    // The match and its prizes
+    {WINDOW_ID_PREPARE_MATCH, nullptr, Menu::Game, kCoins | kBanner},
+    {WINDOW_ID_MATCH_GAME, nullptr, Menu::None, kBanner},
+    {WINDOW_ID_MEDAL_GIVING, nullptr, Menu::Game, kBanner | kPopAd},
+    {WINDOW_ID_REWARD_SHOW, nullptr, Menu::Game, kCoins},
+};
+
+} // namespace
+
+const ScreenRow* ScreenRow::find(WINDOW_ID id) {
+    const ScreenRow* row = std::ranges::find(kScreens, id, &ScreenRow::id);
+    return row == std::end(kScreens) ? nullptr : row;
+}

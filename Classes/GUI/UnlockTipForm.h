@@ -1,0 +1,18 @@
+#pragma once
+
+#include "GUI/PopupForm.h"
+
+/// A small notice of the day on which something unlocks.
+class UnlockTipForm : public PopupForm {
+public:
+    UnlockTipForm() : PopupForm(WINDOW_ID_UNLOCK_TIP) {}
+
+    bool init() override {
+        onPress(openBox("ui/UI_UnlockTip.csb", "Img_Center")->find<engine::Widget>("Btn_Close"),
+                [this] { closeBox(); });
+        return true;
+    }
+
+    engine::Image* icon() { return root()->find<engine::Image>("Img_Icon"); }
+    engine::Text* dayText() { return root()->find<engine::Text>("Text_Day"); }
+};
