@@ -1,5 +1,7 @@
 #include "GUI/ScreenTable.h"
 
+#include "GUI/hall/ActorAvatarForm.h"
+
 #include "GUI/Form.h"
 
 #include <algorithm>
@@ -16,7 +18,7 @@ Form* build() {
 
 constexpr ScreenRow kScreens[] = {
     {WINDOW_ID_HALL, nullptr, Menu::Hall, kCoins | kBanner},
-    {WINDOW_ID_ACTOR_AVATAR, nullptr, Menu::Game, kCoins | kBanner | kNoMiniGames},
+    {WINDOW_ID_ACTOR_AVATAR, build<ActorAvatarForm>, Menu::Game, kCoins | kBanner | kNoMiniGames},
 
     {WINDOW_ID_TOY, nullptr, Menu::Game, 0},
 
