@@ -3,6 +3,10 @@
 #include "GUI/hall/ActorAvatarForm.h"
 
 #include "GUI/Form.h"
+#include "GUI/hall/MatchGameForm.h"
+#include "GUI/hall/MedalGivingForm.h"
+#include "GUI/hall/PrepareMatchForm.h"
+#include "GUI/hall/RewardShowForm.h"
 
 #include <algorithm>
 
@@ -37,10 +41,10 @@ constexpr ScreenRow kScreens[] = {
     {WINDOW_ID_CHECKOUT, nullptr, Menu::None, kCoins},
 
     // The match and its prizes
-    {WINDOW_ID_PREPARE_MATCH, nullptr, Menu::Game, kCoins | kBanner},
-    {WINDOW_ID_MATCH_GAME, nullptr, Menu::None, kBanner},
-    {WINDOW_ID_MEDAL_GIVING, nullptr, Menu::Game, kBanner | kPopAd},
-    {WINDOW_ID_REWARD_SHOW, nullptr, Menu::Game, kCoins},
+    {WINDOW_ID_PREPARE_MATCH, build<PrepareMatchForm>, Menu::Game, kCoins | kBanner},
+    {WINDOW_ID_MATCH_GAME, build<MatchGameForm>, Menu::None, kBanner},
+    {WINDOW_ID_MEDAL_GIVING, build<MedalGivingForm>, Menu::Game, kBanner | kPopAd},
+    {WINDOW_ID_REWARD_SHOW, build<RewardShowForm>, Menu::Game, kCoins},
 };
 
 } // namespace
