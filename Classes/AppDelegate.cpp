@@ -4,6 +4,7 @@
 #include "GUI/LoadingForm.h"
 #include "ScreenMetrics.h"
 #include "app/App.h"
+#include "minigames/MiniGTools.h"
 #include "services/Permission.h"
 #include "services/SaveManage.h"
 
@@ -52,6 +53,7 @@ void AppDelegate::onForeground() {
 }
 
 void AppDelegate::onShutdown() {
+    MiniGTools::purgeInstance();
     zorv::SingletonBase::destroyAll();
 }
 

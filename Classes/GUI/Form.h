@@ -79,6 +79,9 @@ public:
     void removeOfferWallListener();
     virtual void offerWallReward(int coins);
 
+    /// Pushes the mini games over the scene. When they are left, a win is paid and shown, and `onReturn` is called.
+    void playMiniGame(bool showAdOnLeaving, Callback onReturn = {});
+
     static void showBanner();
     static void hideBanner();
     static void showPopAD();

@@ -2,6 +2,8 @@
 #include "GUI/VideoGetGiftForm.h"
 #include "GUI/VideoRewardForm.h"
 #include "services/GTools.h"
+#include "services/Notifications.h"
+#include "services/SoundManage.h"
 #include "services/ZorvSDK.h"
 
 using namespace engine;
@@ -38,7 +40,12 @@ void NavMenuForm::createSlot() {
         _videoOfferEntry, [this] { onVideoOfferTapped(); }, kOpenDelay);
 }
 
-void NavMenuForm::openMiniGames() {}
+void NavMenuForm::openMiniGames() {
+    playMiniGame(false, [] {
+        SoundManage::getInstance()->playMusic(RES_SOUND_ID_MUSIC_GAME);
+        notifications().post(Notify::kRestoreAfterMiniGame);
+    });
+}
 
 void NavMenuForm::onBadgeTapped() {
     _badgePanel->stopAllActions();
