@@ -4,6 +4,7 @@
 #include "GUI/NavMenuForm.h"
 #include "GUI/ScreenTable.h"
 #include "GUI/UIGuideForm.h"
+#include "GUI/hall/HallForm.h"
 #include "services/SoundManage.h"
 
 using namespace engine;
@@ -47,6 +48,7 @@ bool GameScene::init() {
     addChild(_guide, kGuideZ);
     _navMenu = make<NavMenuForm>();
     addChild(_navMenu, kMenuZ);
+    _hall = make<HallForm>();
     showWinForm(WINDOW_ID_HALL);
     return true;
 }

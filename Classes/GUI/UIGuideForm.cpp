@@ -54,7 +54,13 @@ void UIGuideForm::showClick(Vec2 at) {
 }
 
 void UIGuideForm::showIndicator(Vec2 at) {
-    point(_indicator, at);
+    autoHideGuide();
+    addIndicator(at);
+}
+
+void UIGuideForm::addIndicator(Vec2 at) {
+    _indicator->setPosition(at);
+    _indicator->setVisible(true);
 }
 
 void UIGuideForm::showSlideGuide(Vec2 from, Vec2 to) {

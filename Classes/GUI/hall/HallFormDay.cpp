@@ -1,0 +1,103 @@
+// The course of the day, from the preparation to the night.
+
+#include "GUI/hall/HallForm.h"
+
+#include "Entity/ItemList.h"
+#include "GUI/GameScene.h"
+#include "GUI/hall/RoleArmature.h"
+#include "services/Player.h"
+
+using namespace engine;
+
+namespace {
+
+/// A timer, not an action: coming back from the mini games enters the hall with its timers still set.
+constexpr const char* kBoardTimer = "dayBoard";
+constexpr float kDuskSeconds = 0.5f;
+constexpr float kNightFadeSeconds = 1;
+
+} // namespace
+
+void HallForm::newDayPrepare() {
+    playSound(RES_SOUND_ID_VOICE_NEW_DAY);
+    Player::getInstance()->reset();
+    showCheckInLayer();
+}
+
+void HallForm::initTestData() {
+    hideSlideGuide();
+    hideWidgetItem(_cleaningPanel);
+    prepareTasks.clear();
+    dayPhase = HALL_PHASE_OPEN;
+    showShopOpenAnimation();
+}
+
+void HallForm::continueDay() {
+    for (RoleArmature* customer : _customers)
+        customer->resumeVisit();
+
+    Player& player = *Player::getInstance();
+    if (dayPhase == HALL_PHASE_PREPARE && prepareTasks.empty() && !_board) {
+        timers().once(kBoardTimer, kBeat, [this] { showShopOpenAnimation(); });
+    } else if (dayPhase == HALL_PHASE_OPEN && std::exchange(player.freeMatchDone, false)) {
+        dayPhase = HALL_PHASE_CLOSE;
+        removeTip(kMatchModule);
+        cancelGuide();
+        timers().once(kBoardTimer, kBeat, [this] { showShopCloseAnimation(); });
+    } else if (dayPhase == HALL_PHASE_OPEN) {
+        admitCustomers();
+        cancelGuide();
+        delayExecute(this, kBeat, [this] { showGuide(); });
+    }
+}
+
+void HallForm::showDailyWorkBeforeShopOpened() {
+    dayPhase = HALL_PHASE_PREPARE;
+    if (const Module* task = _plan.drawPrepareTask()) {
+        prepareTasks = {task->ID};
+        addTip(task->ID);
+    }
+    showRateAppDialog();
+}
+
+void HallForm::dropPrepareTask(int moduleId) {
+    std::erase(prepareTasks, moduleId);
+    removeTip(moduleId);
+}
+
+void HallForm::finishPreparedToy() {
+    if (const Module* toys = ItemList::getInstance()->getModuleByWindowID(WINDOW_ID_TOY))
+        dropPrepareTask(toys->ID);
+    if (dayPhase != HALL_PHASE_PREPARE || !prepareTasks.empty())
+        return;
+    dayPhase = HALL_PHASE_OPEN;
+    blockTouches(kBeat);
+    timers().once(kBoardTimer, kBeat, [this] { showShopOpenAnimation(); });
+}
+
+void HallForm::showShopOpenAnimation() {
+    showDayBoard("animation_open", "particle/effect_wancheng_star.plist", [this] { openShop(); });
+}
+
+void HallForm::openShop() {
+    dayPhase = HALL_PHASE_OPEN;
+    _waiterDialog->setVisible(true);
+    admitCustomers();
+    playSound(RES_SOUND_ID_VOICE_SHOP_OPEN);
+}
+
+void HallForm::showFreeMatch() {
+    addTip(kMatchModule);
+    Player::getInstance()->freeMatchOffered = true;
+}
+
+void HallForm::showShopCloseAnimation() {
+    stopAdmitting();
+    DayPlan::turnCalendar();
+    showDayBoard("animation_close", kStars, [this] { finishOneDay(); });
+}
+
+void HallForm::finishOneDay() {
+    dayPhase = HALL_PHASE_CLOSE;
+    delayExecute(this, kDuskSeconds, [] { stage().replaceScene(GameScene::scene(), kNightFadeSeconds); });
+}
