@@ -1,4 +1,6 @@
 #include "GUI/NavMenuForm.h"
+#include "GUI/UIManager.h"
+#include "GUI/workshop/PhotoForm.h"
 #include "services/Notifications.h"
 #include "services/Player.h"
 #include "services/SoundManage.h"
@@ -91,4 +93,7 @@ void NavMenuForm::showTipDialog(int messageId) {
     dialog->show();
 }
 
-void NavMenuForm::showCaptureForm() {}
+void NavMenuForm::showCaptureForm() {
+    if (!UIManager::findForm(WINDOW_ID_PHOTO))
+        make<PhotoForm>(currentScreen())->show();
+}

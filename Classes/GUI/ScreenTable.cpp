@@ -1,12 +1,16 @@
 #include "GUI/ScreenTable.h"
 
 #include "GUI/hall/ActorAvatarForm.h"
-
 #include "GUI/Form.h"
 #include "GUI/hall/MatchGameForm.h"
 #include "GUI/hall/MedalGivingForm.h"
 #include "GUI/hall/PrepareMatchForm.h"
 #include "GUI/hall/RewardShowForm.h"
+#include "GUI/workshop/DressUpForm.h"
+#include "GUI/workshop/ModelSelectedForm.h"
+#include "GUI/workshop/PictureForm.h"
+#include "GUI/workshop/SceneSelectForm.h"
+#include "GUI/workshop/TextureSelectedForm.h"
 
 #include <algorithm>
 
@@ -27,16 +31,16 @@ constexpr ScreenRow kScreens[] = {
     {WINDOW_ID_TOY, nullptr, Menu::Game, 0},
 
     // A doll's way through the workshop
-    {WINDOW_ID_MODEL_SELECTED, nullptr, Menu::Game, kCoins},
-    {WINDOW_ID_TEXTURE_SELECTED, nullptr, Menu::Game, kCoins | kBanner},
+    {WINDOW_ID_MODEL_SELECTED, build<ModelSelectedForm>, Menu::Game, kCoins},
+    {WINDOW_ID_TEXTURE_SELECTED, build<TextureSelectedForm>, Menu::Game, kCoins | kBanner},
 
     {WINDOW_ID_TAILOR, nullptr, Menu::Game, kCoins},
     {WINDOW_ID_SEWING, nullptr, Menu::Game, kCoins},
     {WINDOW_ID_FILL, nullptr, Menu::Game, kCoins | kBanner},
 
-    {WINDOW_ID_DRESS_UP, nullptr, Menu::Game, kCoins},
-    {WINDOW_ID_PICTURE, nullptr, Menu::Game, kCoins},
-    {WINDOW_ID_SCENE_SELECT, nullptr, Menu::Game, kCoins | kBanner},
+    {WINDOW_ID_DRESS_UP, build<DressUpForm>, Menu::Game, kCoins},
+    {WINDOW_ID_PICTURE, build<PictureForm>, Menu::Game, kCoins},
+    {WINDOW_ID_SCENE_SELECT, build<SceneSelectForm>, Menu::Game, kCoins | kBanner},
 
     {WINDOW_ID_CHECKOUT, nullptr, Menu::None, kCoins},
 
