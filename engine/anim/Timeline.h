@@ -4,6 +4,7 @@
 #include "scene/Node.h"
 
 #include <functional>
+#include <set>
 
 namespace engine {
 
@@ -36,23 +37,24 @@ public:
 
     void start(Node& node) override;
     std::optional<float> advance(ActionRun& run, float seconds) override;
+    void finish() override { _node = nullptr; }
     bool replaces(const Action& earlier) const override;
 
 private:
     struct Target {
         Pose rest;
         /// What any clip of the file changes.
-        std::vector<Property> properties;
+        std::set<Property> properties;
     };
 
     const Clip& currentClip() const;
-    void pose(Node& root);
+    void pose() const;
 
     std::string _file;
     std::vector<Clip> _clips;
     std::map<std::string, Target> _targets;
     Playhead _playhead;
-    bool _needsPose = false;
+    Node* _node = nullptr;
     std::function<void(const std::string&)> _onEvent;
     std::function<void()> _onEnd;
 };

@@ -72,8 +72,8 @@ private:
     struct Services;
 
     void handleWindowEvent(const SDL_Event& event);
+    void handlePointerEvent(const SDL_Event& event);
     void setInBackground(bool background);
-    void waitForEvents(int milliseconds);
 
     Application& _application;
     std::unique_ptr<Services> _services;

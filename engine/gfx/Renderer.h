@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class Program;
+
 /// Where and how something is drawn.
 struct Brush {
     Transform transform{};
@@ -69,7 +71,6 @@ private:
         Rect bounds;
         std::vector<Vertex> vertices;
     };
-    class Program;
 
     void drawPass(const Rect& viewport, Size space, bool upsideDown, const Drawing& drawing);
     Batch* batchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds, const Brush& brush);

@@ -25,6 +25,8 @@ public:
     virtual void start(Node&) {}
     /// Goes on by so many seconds. Once it has ended, answers how many of them were left over.
     virtual std::optional<float> advance(ActionRun& run, float seconds) = 0;
+    /// The action has ended or was stopped, and the node may be gone.
+    virtual void finish() {}
     /// Whether running this action on a node stops `earlier` there.
     virtual bool replaces(const Action& earlier) const { return this == &earlier; }
 };

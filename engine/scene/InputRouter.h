@@ -14,7 +14,9 @@ public:
     void cancelTouches();
     /// Ends a node's touches without telling it.
     void forget(const Node& node);
-    bool isTouching(const Node& node) const;
+    bool isTouching(const Node* node, long id) const;
+    /// Whether a widget above the node would take a touch at this world point.
+    static bool isCovered(Node& node, Vec2 point);
 
 private:
     struct Claim {

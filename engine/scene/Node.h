@@ -156,6 +156,8 @@ public:
     void stopListeningForTouches();
     void setListensForKeys(bool listens) { _listensForKeys = listens; }
 
+    /// Whether a touch at this world point would be swallowed, if nothing lay above.
+    virtual bool takesTouchAt(Vec2) const { return false; }
     /// Answers whether the node claims the touch; only then does it hear the rest of it.
     virtual bool onTouchBegan(const Touch&) { return false; }
     virtual void onTouchMoved(const Touch&) {}
@@ -210,11 +212,7 @@ private:
         int counter = 0;
         int secondCounter = 0;
     };
-    struct RunningAction {
-        ActionPtr action;
-        int tag;
-        ActionRun run;
-    };
+    struct RunningAction;
     using StandInMaker = Node* (*)();
 
     Node* standIn(std::string_view name, StandInMaker maker);

@@ -44,7 +44,7 @@ private:
     void glide(float seconds);
     float overshoot() const;
     void setOffset(float offset);
-    void tell(ScrollEvent event);
+    void reportMove() const;
 
     Panel* _content;
     std::function<void(ScrollEvent)> _onScroll;
@@ -56,7 +56,6 @@ private:
     float _fingerY = 0;
     float _offsetAtLastStep = 0;
     bool _dragging = false;
-    bool _bouncing = false;
 };
 
 } // namespace engine

@@ -11,6 +11,7 @@ class ScrollView;
 /// A node that can be touched. While its touch is on it swallows the touches that begin in its box, unless it is
 /// hidden, disabled or clipped away, and follows one finger at a time. A release inside the box is Ended, one outside
 /// Cancelled.
+/// So is a release after something else has come to lie over the widget.
 class Widget : public Node {
 public:
     using TouchHandler = std::function<void(Widget* sender, TouchPhase phase)>;
@@ -37,12 +38,10 @@ public:
     Vec2 touchStart() const { return _touch.start; }
     Vec2 touchPosition() const { return _touch.position; }
 
-    /// Whether a touch at this world point would be taken, if nothing lay above.
-    bool takesTouchAt(Vec2 point) const;
-
     /// A copy with its handlers and with copies of all the widgets below it.
     Widget* clone() const;
 
+    bool takesTouchAt(Vec2 point) const override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "audio/Speaker.h"
+
+#include <memory>
+
+namespace engine {
+
+/// A speaker on the system's sound device. Without one it is silent.
+std::unique_ptr<Speaker> openMixerSpeaker();
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#include "gfx/Pictures.h"
+
+#include "core/Files.h"
+#include "core/Json.h"
+#include "core/Log.h"
+
+namespace engine {
+namespace {
+
+/// About two rooms: going back a screen finds its pictures still there.
+constexpr long kUnusedPixelsKept = 12'000'000;
+
+} // namespace
+
+Picture Pictures::get(const std::string& name) {
+    if (const Picture* frame = findFrame(name))
+        return *frame;
+    auto whole = name.empty() ? nullptr : texture(name);
+    return whole ? Picture::whole(std::move(whole), Picture::kPixelsPerPoint) : Picture();
+}
+
+std::shared_ptr<Texture> Pictures::texture(const std::string& file) {
+    if (const auto found = _textures.find(file); found != _textures.end())
+        return found->second;
+    if (unusedPixels() > kUnusedPixelsKept)
+        removeUnusedTextures();
+    auto bitmap = Bitmap::load(files().locate(file).value_or(""));
+    if (!bitmap) {
+        files().reportUnusable(file);
+        return nullptr;
+    }
+    bitmap->premultiply();
+    return _textures[file] = std::make_shared<Texture>(*bitmap);
+}
+
+long Pictures::unusedPixels() const {
+    long pixels = 0;
+    for (const auto& [file, texture] : _textures) {
+        if (texture.use_count() == 1)
+            pixels += static_cast<long>(texture->width()) * texture->height();
+    }
+    return pixels;
+}
+
+void Pictures::removeUnusedTextures() {
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+Pictures::FrameList Pictures::loadFrames(const std::string& file) {
+    const Json list = Json::load(file);
+    const std::string pageFile = list["page"].text();
+    if (pageFile.empty()) {
+        files().reportUnusable(file);
+        return {};
+    }
+    const auto page = texture(pageFile);
+    FrameList frames;
+    for (const auto& [name, frame] : list["frames"].members()) {
+        const Json rect = frame["rect"];
+        const Rect region{rect.at(0).number(), rect.at(1).number(), rect.at(2).number(), rect.at(3).number()};
+        const Size size{region.width / Picture::kPixelsPerPoint, region.height / Picture::kPixelsPerPoint};
+        frames[name] = {page, region, size, frame["pivot"].pair({0.5f, 0.5f})};
+    }
+    return frames;
+}
+
+void Pictures::addSheet(const std::string& file) {
+    if (!_sheets.contains(file))
+        _sheets[file] = loadFrames(file);
+}
+
+void Pictures::removeSheet(const std::string& file) {
+    _sheets.erase(file);
+}
+
+const Picture* Pictures::findFrame(const std::string& name) const {
+    for (const auto& [file, frames] : _sheets) {
+        if (const auto found = frames.find(name); found != frames.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
+bool Pictures::addAnimation(const std::string& prefix, const std::string& name, int count) {
+    FrameAnimation animation;
+    for (int number = 1; number < count; ++number) {
+        const Picture* frame = findFrame(fmt::format("{}{:02}.png", prefix, number));
+        if (!frame)
+            break;
+        animation.frames.push_back(*frame);
+    }
+    if (animation.frames.empty())
+        return false;
+    _animations[name] = std::move(animation);
+    return true;
+}
+
+void Pictures::removeAnimation(const std::string& name) {
+    _animations.erase(name);
+}
+
+const FrameAnimation* Pictures::findAnimation(const std::string& name) const {
+    const auto found = _animations.find(name);
+    return found == _animations.end() ? nullptr : &found->second;
+}
+
+} // namespace engine

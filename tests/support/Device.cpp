@@ -1,0 +1,120 @@
+#include "support/Device.h"
+
+#include "Engine.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+/// Nine in the morning of a Monday, in seconds since the epoch.
+constexpr std::int64_t kMorning = 1'780'304'400;
+
+class SteppedClock : public Clock {
+public:
+    SteppedClock(const long& steps, int seed) : _steps(steps), _seed(seed) {}
+    std::int64_t milliseconds() const override { return (kMorning + _seed) * 1000 + _steps * 1000 / 60; }
+
+private:
+    const long& _steps;
+    int _seed;
+};
+
+class EmptyApplication : public Application {
+public:
+    bool onLaunch() override {
+        view().setDesignSize({960, 640});
+        files().addSearchPath("res");
+        stage().replaceScene(make<Scene>());
+        return true;
+    }
+};
+
+} // namespace
+
+Device::Device(DeviceOptions options) : _options(std::move(options)) {
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+Device::~Device() {
+    shutDown();
+}
+
+void Device::launch(std::unique_ptr<Application> application, const std::function<void()>& beforeLaunch) {
+    shutDown();
+    _application = application ? std::move(application) : std::make_unique<EmptyApplication>();
+    auto speaker = std::make_unique<RecordingSpeaker>();
+    _speaker = speaker.get();
+    _app =
+        std::make_unique<App>(*_application, AppConfig{.width = _options.width,
+                                                       .height = _options.height,
+                                                       .language = _options.language,
+                                                       .roots = {_fixtures.path(), _options.root},
+                                                       .dataFolder = _data.path(),
+                                                       .clock = std::make_unique<SteppedClock>(_steps, _options.seed),
+                                                       .speaker = std::move(speaker)});
+    _host.attach();
+    if (beforeLaunch)
+        beforeLaunch();
+    EXPECT_TRUE(_app->launch());
+}
+
+void Device::shutDown() {
+    _app.reset();
+    _application.reset();
+}
+
+void Device::step(int steps) {
+    for (; steps > 0; --steps) {
+        ++_steps;
+        _app->step();
+    }
+}
+
+void Device::wait(float seconds) {
+    step(static_cast<int>(std::lround(seconds / Stage::kStep)));
+}
+
+void Device::touch(TouchPhase phase, Vec2 point, int finger) {
+    const Vec2 pixel = view().toPixel(point);
+    SDL_Event event{};
+    event.type = phase == TouchPhase::Began   ? SDL_FINGERDOWN
+                 : phase == TouchPhase::Moved ? SDL_FINGERMOTION
+                                              : SDL_FINGERUP;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = pixel.x / view().frameSize().width;
+    event.tfinger.y = pixel.y / view().frameSize().height;
+    _app->handle(event);
+}
+
+void Device::pressBack() {
+    SDL_Event event{};
+    event.type = SDL_KEYUP;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    _app->handle(event);
+}
+
+void Device::setMinimised(bool minimised) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+    _app->handle(event);
+}
+
+Color Device::colorAt(Vec2 point) {
+    const Vec2 pixel = view().toPixel(point);
+    return capture().at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+}
+
+void Device::shoot(const std::string& name) {
+    const std::string folder = fmt::format("{}/shots/{}x{}-{}", HESTROW_BUILD_DIR, _options.width, _options.height,
+                                           _options.language == Language::Chinese ? "zh" : "en");
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(capture().savePng(folder + "/" + name + ".png")) << name;
+}
