@@ -14,8 +14,6 @@ using namespace engine;
 
 namespace {
 
-std::unique_ptr<AppDelegate> delegate;
-
 void initGameConfig() {
     std::srand(static_cast<unsigned>(wallClock().seconds()));
     files().addSearchPath("res");
@@ -57,8 +55,7 @@ void AppDelegate::onShutdown() {
     zorv::SingletonBase::destroyAll();
 }
 
-Application& createApplication() {
+std::unique_ptr<Application> createApplication() {
     logDebug("main: creating the application");
-    delegate = std::make_unique<AppDelegate>();
-    return *delegate;
+    return std::make_unique<AppDelegate>();
 }

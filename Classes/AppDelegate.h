@@ -2,6 +2,8 @@
 
 #include "app/Application.h"
 
+#include <memory>
+
 /// The game as the engine sees it: fixes the screen metrics, prepares a first run and starts the first scene.
 class AppDelegate : public engine::Application {
 public:
@@ -13,5 +15,5 @@ public:
     void onShutdown() override;
 };
 
-/// The host's way in: makes the one delegate, in place of any earlier one. It lives until the process ends.
-engine::Application& createApplication();
+/// The host's way in. It keeps the delegate for as long as the engine runs.
+std::unique_ptr<engine::Application> createApplication();

@@ -1,0 +1,100 @@
+#include "DesktopHost.h"
+
+#include "app/App.h"
+#include "core/Files.h"
+#include "core/HostBridge.h"
+
+#include <fmt/core.h>
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace desktop {
+namespace {
+
+struct Words {
+    const char* english;
+    const char* chinese;
+
+    template <class... Arguments>
+    std::string operator()(const Arguments&... arguments) const {
+        return fmt::format(fmt::runtime(language() == Language::Chinese ? chinese : english), arguments...);
+    }
+};
+
+constexpr Words kOk{"OK", "好"};
+constexpr Words kQuitQuestion{"Stop playing Hestrow?", "要退出游戏吗？"};
+constexpr Words kQuit{"Quit", "退出"};
+constexpr Words kStay{"Keep playing", "继续玩"};
+constexpr Words kParentsPage{"Hestrow shows no ads, sells nothing and never uses the network.\n\n"
+                             "Progress is saved in:\n{}\n\nPhotos are kept in:\n{}",
+                             "Hestrow 没有广告，没有内购，也不使用网络。\n\n游戏进度保存在：\n{}\n\n照片保存在：\n{}"};
+constexpr Words kPhotoNotKept{"The photo could not be saved in:\n{}", "照片无法保存到：\n{}"};
+constexpr Words kNoProgram{"No program could take the photo. You will find it here:\n{}",
+                           "没有程序能打开这张照片。照片在这里：\n{}"};
+
+/// The game writes each photo here, below its writable folder, before it goes to the album.
+constexpr const char* kCaptureName = "photo.jpg";
+constexpr const char* kTakesText = "(Ljava/lang/String;)V";
+
+void offer(const char* name, const char* signature, std::function<void()> request) {
+    hostBridge().offer(name, signature, [request = std::move(request)](const auto&) {
+        request();
+        return HostValue{};
+    });
+}
+
+/// In full, so that it can be found from anywhere and no program takes it for an option.
+fs::path inFull(const fs::path& path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored).lexically_normal();
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(Dialogs& dialogs, PhotoAlbum album) : _dialogs(dialogs), _album(std::move(album)) {
+    offer("ExitAD", "()V", [this] { askToQuit(); });
+    offer("showParentsMail", "()V", [this] { showParentsPage(); });
+
+    hostBridge().offer("getCaptureImgPath", "()Ljava/lang/String;",
+                       [](const auto&) { return std::string(kCaptureName); });
+    hostBridge().offer("flushCameraEnviroment", kTakesText, [this](const std::vector<HostValue>& arguments) {
+        keepPhoto(std::get<std::string>(arguments.at(0)));
+        return HostValue{};
+    });
+    offer("share", "()V", [this] { handPhotoTo({"xdg-open"}); });
+    // The path that comes with it is where the photo was before it went to the album.
+    offer("sendEmail", kTakesText, [this] { handPhotoTo({"xdg-email", "--subject", "Hestrow", "--attach"}); });
+}
+
+void DesktopHost::askToQuit() {
+    if (_dialogs.confirm(kQuitQuestion(), kQuit(), kStay()))
+        app().quit();
+}
+
+void DesktopHost::showParentsPage() {
+    tell(kParentsPage(inFull(files().writablePath()).string(), _album.folder().string()));
+}
+
+void DesktopHost::keepPhoto(const fs::path& photo) {
+    if (const auto place = _album.add(photo)) {
+        _photo = inFull(*place);
+        return;
+    }
+    std::error_code ignored;
+    _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
+    tell(kPhotoNotKept(_album.folder().string()));
+}
+
+void DesktopHost::handPhotoTo(std::vector<std::string> command) {
+    if (_photo.empty())
+        return;
+    command.push_back(_photo);
+    _launcher.start(std::move(command), [this, photo = _photo.string()] { tell(kNoProgram(photo)); });
+}
+
+void DesktopHost::tell(const std::string& text) {
+    _dialogs.tell(text, kOk());
+}
+
+} // namespace desktop

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Dialogs.h"
+#include "Launcher.h"
+#include "PhotoAlbum.h"
+
+namespace desktop {
+
+/// Stands where the phone would: it asks before quitting, keeps, opens and mails photos, and has a page for parents.
+/// It offers nothing for advertisements, videos, the network or analytics, which the game takes as a no.
+/// Make it once the App exists, and let it go first.
+class DesktopHost {
+public:
+    DesktopHost(Dialogs& dialogs, PhotoAlbum album);
+
+private:
+    void askToQuit();
+    void showParentsPage();
+    void keepPhoto(const std::filesystem::path& photo);
+    void handPhotoTo(std::vector<std::string> command);
+    void tell(const std::string& text);
+
+    Dialogs& _dialogs;
+    PhotoAlbum _album;
+    Launcher _launcher;
+    /// Where the latest photo is now; empty when there is none.
+    std::filesystem::path _photo;
+};
+
+} // namespace desktop
