@@ -81,7 +81,7 @@ bool Widget::onTouchBegan(const Touch& touch) {
 
 void Widget::onTouchMoved(const Touch& touch) {
     if (ScrollView* view = scroller(); view && view->drag(touch))
-        return release(touch, false);
+        return lift(touch, false);
     if (_pressed && touch.id == _touch.id) {
         _touch = touch;
         report(TouchPhase::Moved);
@@ -92,16 +92,16 @@ void Widget::onTouchEnded(const Touch& touch) {
     if (ScrollView* view = scroller())
         view->letGo(touch);
     const bool inside = contains(touch.position) || _pressedBounds.contains(touch.position);
-    release(touch, inside && !InputRouter::isCovered(*this, touch.start));
+    lift(touch, inside && !InputRouter::isCovered(*this, touch.start));
 }
 
 void Widget::onTouchCancelled(const Touch& touch) {
     if (ScrollView* view = scroller())
         view->letGo(touch);
-    release(touch, false);
+    lift(touch, false);
 }
 
-void Widget::release(const Touch& touch, bool inside) {
+void Widget::lift(const Touch& touch, bool inside) {
     if (touch.id != _touch.id || !std::exchange(_pressed, false))
         return;
     _touch = touch;

@@ -69,7 +69,7 @@ protected:
 private:
     bool contains(Vec2 point) const;
     ScrollView* scroller();
-    void release(const Touch& touch, bool inside);
+    void lift(const Touch& touch, bool inside);
     void report(TouchPhase phase);
 
     TouchHandler _onTouch;
