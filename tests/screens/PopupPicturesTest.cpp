@@ -1,0 +1,90 @@
+#include "Entity/ItemList.h"
+#include "GUI/BuySuccessForm.h"
+#include "GUI/SimpleDialog.h"
+#include "GUI/UnlockItemForm.h"
+#include "GUI/UnlockTipForm.h"
+#include "GUI/VideoGetGiftForm.h"
+#include "GUI/VideoRewardForm.h"
+#include "GUI/WelldoneForm.h"
+#include "services/Player.h"
+#include "support/GameTest.h"
+#include "support/moves/ScreensMoves.h"
+
+using namespace engine;
+
+namespace {
+
+using PopupPicturesTest = GameTest;
+
+PopupForm* prizeDialog(int rewardId) {
+    Player::getInstance()->rewardId = rewardId;
+    Player::getInstance()->coinsEarned = 100;
+    return SimpleDialog::createRewardDialog({});
+}
+
+const std::pair<const char*, PopupForm* (*)()> kPopups[] = {
+    {"question", []() -> PopupForm* { return AlertDialog::createDialog(MESSAGE_ID_EXIT_GAME, true); }},
+    {"notice", []() -> PopupForm* { return AlertDialog::createDialog(MESSAGE_ID_NOT_ENOUGH_COINS, false); }},
+    {"watch", []() -> PopupForm* { return AlertDialog::createWatchVideoDialog({}); }},
+    {"rate", []() -> PopupForm* { return AlertDialog::createRateDialog({}); }},
+    {"fee", []() -> PopupForm* { return SimpleDialog::createSellDialog(MESSAGE_ID_MATCH_FEE, 30, {}); }},
+    {"result", []() -> PopupForm* { return SimpleDialog::createResultDialog({}); }},
+    {"join", []() -> PopupForm* { return SimpleDialog::createJoinGameDialog(MESSAGE_ID_JOIN_MATCH, {}); }},
+    {"prize-coins", [] { return prizeDialog(0); }},
+    {"prize-trophy", [] { return prizeDialog(ItemList::getInstance()->getRewards().front()->ID); }},
+    {"unlock",
+     []() -> PopupForm* {
+         return make<UnlockItemForm>(UNLOCK_KIND_MODEL, ItemList::getInstance()->getModelList().back()->ID);
+     }},
+    {"unlock-tip", []() -> PopupForm* { return make<UnlockTipForm>(); }},
+    {"reward", []() -> PopupForm* { return BuySuccessForm::create("imgs/common/ui_reward_0.png", 1, {}, 40); }},
+    {"video-offer", []() -> PopupForm* { return make<VideoRewardForm>(); }},
+    {"gifts", []() -> PopupForm* { return make<VideoGetGiftForm>(); }},
+    {"well-done", []() -> PopupForm* { return make<WelldoneForm>([] { Form::showWinForm(WINDOW_ID_HALL); }); }},
+};
+
+TEST_F(PopupPicturesTest, EveryPopUpBlocksTheWholeWindowAndCanBeLeft) {
+    inEveryWindow([this] {
+        goTo(WINDOW_ID_MODEL_SELECTED);
+        for (const auto& [name, create] : kPopups) {
+            SCOPED_TRACE(name);
+            const RefPtr<PopupForm> popup = create();
+            popup->show();
+            child.wait(1.4f);
+            device.shoot(fmt::format("popup-{}", name));
+            for (const Vec2 corner : {Vec2{0.01f, 0.99f}, Vec2{0.99f, 0.01f}}) {
+                const Node* touched = Child::widgetAt(windowSize().at(corner));
+                while (touched && touched != popup)
+                    touched = touched->parent();
+                EXPECT_EQ(touched, popup.get());
+            }
+            for (int move = 0; move < 40 && playPopups(child); ++move) {
+            }
+            EXPECT_FALSE(popup->isShown());
+        }
+    });
+}
+
+TEST_F(PopupPicturesTest, TheMenuBarIsInReachInEveryWindow) {
+    inEveryWindow([this] {
+        setCoins(12345);
+        goTo(WINDOW_ID_PAY_CHECK);
+        Form::navMenu()->showGameMenu();
+        Form::navMenu()->showNext();
+        Form::guide()->showClick(windowCenter());
+        child.wait(0.5f);
+        device.shoot("menu-bar");
+        for (const char* button : {"Btn_Hall", "Btn_Back", "Btn_Next", "Img_MiniGame"})
+            EXPECT_TRUE(Child::canTouch(button)) << button;
+        EXPECT_FALSE(Child::look("Img_Calendar")->worldBounds().intersects(Child::look("Img_Coin_Bg")->worldBounds()));
+
+        Form::navMenu()->showHallMenu();
+        child.tap("Btn_Open");
+        child.wait(0.6f);
+        device.shoot("menu-bar-drop-down");
+        for (const char* button : {"Btn_Close", "Btn_Home", "Btn_SoundOn", "Btn_Capture"})
+            EXPECT_TRUE(Child::canTouch(button)) << button;
+    });
+}
+
+} // namespace
