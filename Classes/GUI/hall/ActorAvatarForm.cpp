@@ -232,6 +232,7 @@ void ActorAvatarForm::onTouchCaptureCallback(Widget* button, TouchPhase phase) {
         putItemBoardAway();
     } else if (phase == TouchPhase::Ended) {
         delayEnableWidget(button);
+        _avatar->playActorSpeakAnimation(); // She waves, and is never caught blinking.
         delayExecute(this, kShutterDelay, [] { notifications().post(Notify::kCapturePhoto); });
         delayExecute(this, kPosingSeconds, [this] { finishPosing(); });
     } else if (phase == TouchPhase::Cancelled) {
