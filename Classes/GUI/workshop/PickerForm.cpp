@@ -3,7 +3,6 @@
 #include "Entity/ItemList.h"
 #include "GUI/BuySuccessForm.h"
 #include "GUI/NavMenuForm.h"
-#include "GUI/UIManager.h"
 #include "GUI/hall/DollRender.h"
 #include "services/Notifications.h"
 
@@ -13,11 +12,6 @@ namespace {
 
 constexpr float kRewardDelay = 0.5f;
 constexpr float kHopStep = 0.09f;
-
-/// Two fingers can let go of two locked rows at once.
-bool isOfferOpen() {
-    return UIManager::findForm(WINDOW_ID_UNLOCK_ITEM) || UIManager::findForm(WINDOW_ID_ALERT_DIALOG);
-}
 
 } // namespace
 
@@ -94,9 +88,9 @@ bool PickerForm::pickAsDrawn(const Item& item) {
     if (!item)
         return false;
     const PickerItem::Lock lock = item->lock();
-    if (lock == PickerItem::Lock::Video && !isOfferOpen())
+    if (lock == PickerItem::Lock::Video)
         playVideo(item->key());
-    else if (lock == PickerItem::Lock::Coins && !isOfferOpen())
+    else if (lock == PickerItem::Lock::Coins)
         make<UnlockItemForm>(item->kind(), item->id())->show();
     return lock == PickerItem::Lock::Open;
 }
