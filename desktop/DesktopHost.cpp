@@ -1,5 +1,6 @@
 #include "DesktopHost.h"
 
+#include "HostDialog.h"
 #include "app/App.h"
 #include "core/Files.h"
 #include "core/HostBridge.h"
@@ -22,10 +23,7 @@ struct Words {
     }
 };
 
-constexpr Words kOk{"OK", "好"};
-constexpr Words kQuitQuestion{"Stop playing Hestrow?", "要退出游戏吗？"};
-constexpr Words kQuit{"Quit", "退出"};
-constexpr Words kStay{"Keep playing", "继续玩"};
+constexpr Words kQuitQuestion{"Stop playing for now?", "要退出游戏吗？"};
 constexpr Words kParentsPage{"Hestrow shows no ads, sells nothing and never uses the network.\n\n"
                              "Progress is saved in:\n{}\n\nPhotos are kept in:\n{}",
                              "Hestrow 没有广告，没有内购，也不使用网络。\n\n游戏进度保存在：\n{}\n\n照片保存在：\n{}"};
@@ -52,8 +50,8 @@ fs::path inFull(const fs::path& path) {
 
 } // namespace
 
-DesktopHost::DesktopHost(Dialogs& dialogs, PhotoAlbum album) : _dialogs(dialogs), _album(std::move(album)) {
-    offer("ExitAD", "()V", [this] { askToQuit(); });
+DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
+    offer("ExitAD", "()V", [] { HostDialog::confirm(kQuitQuestion(), [] { app().quit(); }); });
     offer("showParentsMail", "()V", [this] { showParentsPage(); });
 
     hostBridge().offer("getCaptureImgPath", "()Ljava/lang/String;",
@@ -67,13 +65,8 @@ DesktopHost::DesktopHost(Dialogs& dialogs, PhotoAlbum album) : _dialogs(dialogs)
     offer("sendEmail", kTakesText, [this] { handPhotoTo({"xdg-email", "--subject", "Hestrow", "--attach"}); });
 }
 
-void DesktopHost::askToQuit() {
-    if (_dialogs.confirm(kQuitQuestion(), kQuit(), kStay()))
-        app().quit();
-}
-
 void DesktopHost::showParentsPage() {
-    tell(kParentsPage(inFull(files().writablePath()).string(), _album.folder().string()));
+    HostDialog::tell(kParentsPage(inFull(files().writablePath()).string(), _album.folder().string()));
 }
 
 void DesktopHost::keepPhoto(const fs::path& photo) {
@@ -83,18 +76,14 @@ void DesktopHost::keepPhoto(const fs::path& photo) {
     }
     std::error_code ignored;
     _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
-    tell(kPhotoNotKept(_album.folder().string()));
+    HostDialog::tell(kPhotoNotKept(_album.folder().string()));
 }
 
 void DesktopHost::handPhotoTo(std::vector<std::string> command) {
     if (_photo.empty())
         return;
     command.push_back(_photo);
-    _launcher.start(std::move(command), [this, photo = _photo.string()] { tell(kNoProgram(photo)); });
-}
-
-void DesktopHost::tell(const std::string& text) {
-    _dialogs.tell(text, kOk());
+    _launcher.start(std::move(command), [photo = _photo.string()] { HostDialog::tell(kNoProgram(photo)); });
 }
 
 } // namespace desktop

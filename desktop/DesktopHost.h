@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Dialogs.h"
 #include "Launcher.h"
 #include "PhotoAlbum.h"
 
@@ -11,16 +10,13 @@ namespace desktop {
 /// Make it once the App exists, and let it go first.
 class DesktopHost {
 public:
-    DesktopHost(Dialogs& dialogs, PhotoAlbum album);
+    explicit DesktopHost(PhotoAlbum album);
 
 private:
-    void askToQuit();
     void showParentsPage();
     void keepPhoto(const std::filesystem::path& photo);
     void handPhotoTo(std::vector<std::string> command);
-    void tell(const std::string& text);
 
-    Dialogs& _dialogs;
     PhotoAlbum _album;
     Launcher _launcher;
     /// Where the latest photo is now; empty when there is none.

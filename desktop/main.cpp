@@ -20,8 +20,7 @@ void play(AppConfig config) {
 
     const auto game = createApplication();
     App app(*game, std::move(config));
-    Dialogs dialogs;
-    DesktopHost host(dialogs, PhotoAlbum(picturesFolder()));
+    DesktopHost host{PhotoAlbum(picturesFolder())};
     if (!app.launch())
         throw StartError("Hestrow could not start.");
     app.run();

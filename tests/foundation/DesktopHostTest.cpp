@@ -3,6 +3,7 @@
 #include "DesktopHost.h"
 #include "ScopedVariable.h"
 #include "services/ZorvSDK.h"
+#include "support/Child.h"
 
 #include <sys/wait.h>
 
@@ -19,19 +20,18 @@ std::string contentOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-struct ScriptedDialogs : desktop::Dialogs {
-    void tell(const std::string& text, const std::string&) override { shown.push_back(text); }
-    bool confirm(const std::string& question, const std::string&, const std::string&) override {
-        shown.push_back(question);
-        return shown.size() > 1;
-    }
-    std::vector<std::string> shown;
-};
+/// What the dialogs on screen say.
+std::vector<std::string> shown() {
+    std::vector<std::string> texts;
+    for (const Text* label : Child::lookForAll<Text>())
+        texts.push_back(label->text());
+    return texts;
+}
 
 struct Desktop : FoundationTest {
     void SetUp() override {
         launch();
-        host.emplace(dialogs, desktop::PhotoAlbum(album));
+        host.emplace(desktop::PhotoAlbum(album));
     }
 
     static ZorvSDK& sdk() { return *ZorvSDK::getInstance(); }
@@ -61,7 +61,7 @@ struct Desktop : FoundationTest {
     TempFolder home;
     const std::string album = home.path("My $(Pictures); 'new'");
     ScopedVariable path{"PATH", home.path()};
-    ScriptedDialogs dialogs;
+    Child child{device};
     std::optional<desktop::DesktopHost> host;
 };
 
@@ -72,7 +72,7 @@ TEST_F(Desktop, EveryPhotoGetsAPlaceOfItsOwnInTheAlbum) {
     for (const auto& file : fs::directory_iterator(album))
         kept.push_back(contentOf(file));
     EXPECT_THAT(kept, UnorderedElementsAre("one", "two", "three"));
-    EXPECT_THAT(dialogs.shown, IsEmpty());
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(Desktop, ShareAndMailGetTheKeptPhotoAsOneArgument) {
@@ -87,7 +87,7 @@ TEST_F(Desktop, ShareAndMailGetTheKeptPhotoAsOneArgument) {
     finishProgram();
     EXPECT_EQ(contentOf(home.path("xdg-open.log")), kept + "\n");
     EXPECT_THAT(contentOf(home.path("xdg-email.log")), EndsWith("--attach\n" + kept + "\n"));
-    EXPECT_THAT(dialogs.shown, IsEmpty());
+    EXPECT_THAT(shown(), IsEmpty());
 }
 
 TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
@@ -96,28 +96,51 @@ TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
     sdk().share();
     sdk().shareToEmail(written);
     finishProgram();
-    EXPECT_THAT(dialogs.shown, ElementsAre(HasSubstr(album), HasSubstr(album)));
+    EXPECT_THAT(shown(), ElementsAre(HasSubstr(album), HasSubstr(album)));
 }
 
 TEST_F(Desktop, AnAlbumThatCannotBeWrittenIsReportedAndThePhotoIsNotLost) {
     std::ofstream(album) << "a file in its way";
     EXPECT_EQ(contentOf(savePhoto("doll")), "doll");
-    EXPECT_THAT(dialogs.shown, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_THAT(shown(), ElementsAre(HasSubstr("could not be saved")));
 }
 
 TEST_F(Desktop, TheParentsPageNamesBothFoldersInEitherLanguage) {
-    sdk().showParentsMail();
-    setLanguage(Language::Chinese);
-    sdk().showParentsMail();
-    EXPECT_THAT(dialogs.shown, ElementsAre(HasSubstr("no ads"), HasSubstr("没有广告")));
-    EXPECT_THAT(dialogs.shown, Each(AllOf(HasSubstr(album), HasSubstr(device.data().path()))));
+    for (const auto& [language, promise] : {std::pair{Language::English, "no ads"}, {Language::Chinese, "没有广告"}}) {
+        setLanguage(device.options().language = language);
+        sdk().showParentsMail();
+        child.wait(0.5f);
+        device.shoot("parents-page");
+        EXPECT_THAT(shown(), ElementsAre(AllOf(HasSubstr(promise), HasSubstr(album), HasSubstr(device.data().path()))));
+        child.tap("Btn_OK");
+        EXPECT_THAT(shown(), IsEmpty());
+    }
 }
 
-TEST_F(Desktop, TheGameRunsOnAfterANoAndEndsAfterAYes) {
-    // The dialogs say no the first time, and yes from then on.
-    stage().timersOf(this).every("escape", 0.1f, [] { sdk().exitAD(); });
-    app().run();
-    EXPECT_EQ(dialogs.shown.size(), 2u);
+TEST_F(Desktop, OnlyAYesEndsTheGame) {
+    const auto runsOn = [] {
+        bool stepped = false;
+        stage().timersOf(&stepped).once("close", 0, [&] {
+            stepped = true;
+            app().quit();
+        });
+        app().run();
+        return stepped;
+    };
+    for (const bool yes : {false, true}) {
+        host.reset();
+        SetUp();
+        sdk().exitAD();
+        child.pressBack();
+        EXPECT_THAT(shown(), IsEmpty());
+
+        sdk().exitAD();
+        child.wait(0.5f);
+        device.shoot("quit-question");
+        child.tap(yes ? "Btn_Yes" : "Btn_No");
+        EXPECT_THAT(shown(), IsEmpty());
+        EXPECT_EQ(runsOn(), !yes);
+    }
 }
 
 } // namespace
