@@ -43,6 +43,13 @@ public:
     /// Shows what the current customer has come for, and asks whether to go there.
     void showEnterModuleDialog();
 
+    // No zone has a lock, a job needs no setting up, and the chores and the door start by themselves.
+    static void refreshLock() {}
+    static void enterJob() {}
+    static void doCleanWorkBeforeOpen() {}
+    static void playStoreDoorAnimation() {}
+    static int findTargetIDInPlayerList(int /*id*/) { return 0; }
+
 private:
     /// The rows of config/Module.json that have a zone. A tip is tagged with its module.
     enum ModuleId : int { kAvatarModule = 1, kMatchModule = 3, kShowcaseModule = 4, kToyModule = 5 };

@@ -29,7 +29,7 @@ constexpr float kMatchAfterRefusal = 1.5f;
 constexpr float kMatchAfterSale = 2;
 
 constexpr float kCustomerHintDelay = 3;
-constexpr Vec2 kHintOffset{0, 120};
+constexpr Vec2 kChest{0, 120};
 
 } // namespace
 
@@ -140,6 +140,6 @@ void HallForm::onScheduleGuide(UIGuideForm& hand) {
         showGuide();
     } else if (!isQuotaFinished()) {
         guideShowing = true;
-        hand.showClick(waiting[GTools::random(0, static_cast<int>(waiting.size()))]->worldPosition() + kHintOffset);
+        hand.showClick(waiting[GTools::random(0, static_cast<int>(waiting.size()))]->toWorld(kChest));
     }
 }
