@@ -74,7 +74,7 @@ void AlertDialog::createUI() {
     hasAdRoom = isMessage && IsConfirmButton && asksAboutLeaving(MsgID) && hasAdBeside();
 
     Node* box = openBox("ui/UI_MessageBox.csb", "Img_Dialog", hasAdRoom ? kScaleBesideAd : 1);
-    box->setPosition({box->x() - 15, windowSize().height * (hasAdRoom ? 0.75f : 0.5f)});
+    box->setX(box->x() - 15);
     box->find<Image>("Img_About")->setPicture(pictureAbout(MsgID));
 
     Node* messageBox = box->find("Panel_Dialog");
@@ -87,12 +87,18 @@ void AlertDialog::createUI() {
     else
         createOffer(offer);
 
-    if (hasAdRoom) {
-        delayExecute(this, kAdDelay, [] {
-            ZorvSDK::getInstance()->hideNativeAd();
-            GTools::showNativeAd(GTools::kUpperHalf);
-        });
-    }
+    if (hasAdRoom)
+        makeRoomForAd(box);
+}
+
+void AlertDialog::makeRoomForAd(Node* box) {
+    box->setY(windowSize().height * 0.75f);
+    for (const char* aboveTheBox : {"Bear", "Img_Paws"})
+        hideSubWidgetByName(box, aboveTheBox);
+    delayExecute(this, kAdDelay, [] {
+        ZorvSDK::getInstance()->hideNativeAd();
+        GTools::showNativeAd(GTools::kUpperHalf);
+    });
 }
 
 void AlertDialog::createMessageBox(Node* panel) {

@@ -51,6 +51,7 @@ private:
     void createUI();
     void createMessageBox(engine::Node* panel);
     void createOffer(engine::Node* panel);
+    void makeRoomForAd(engine::Node* box);
     engine::Widget* answerButton(engine::Node* panel, std::string_view name, bool visible);
     void answer(AlertDialogButtonEnum pressedButton);
 

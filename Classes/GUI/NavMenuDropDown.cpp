@@ -29,14 +29,8 @@ void NavMenuForm::createDropDown() {
         else
             hideMenu();
     };
-    for (Widget* button : {_openButton, _closeButton}) {
-        button->setTouchHandler([toggle](Widget* sender, TouchPhase phase) {
-            if (phase == TouchPhase::Began)
-                pressFeedback(sender);
-            else if (phase == TouchPhase::Ended)
-                toggle();
-        });
-    }
+    onSquash(_openButton, toggle);
+    onSquash(_closeButton, toggle);
     wire(_homeItem, [this] { goBackFrom(); });
     wire(_soundOnItem, [this] { switchSound(false); });
     wire(_soundOffItem, [this] { switchSound(true); });

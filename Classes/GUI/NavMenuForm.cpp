@@ -65,7 +65,7 @@ void NavMenuForm::createGameMenu() {
 
     _nextArrow = find<Widget>("Btn_Next");
     _nextArrow->setVisible(false);
-    wire(_nextArrow, [this] { onGameNextCallback(); });
+    onSquash(_nextArrow, [this] { onNextTapped(); });
 }
 
 void NavMenuForm::createBoards() {
@@ -95,14 +95,7 @@ Widget* NavMenuForm::topButton(std::string_view name) {
 }
 
 void NavMenuForm::wire(Widget* button, Callback act, float seconds) {
-    button->setTouchHandler([this, seconds, act = std::move(act)](Widget* sender, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-            pressFeedback(sender);
-        if (phase == TouchPhase::Ended && actSoon(act, seconds) && sender == _nextArrow) {
-            _nextArrow->setVisible(false);
-            showTouchEnabledDelay(seconds);
-        }
-    });
+    onSquash(button, [this, seconds, act = std::move(act)] { actSoon(act, seconds); });
 }
 
 bool NavMenuForm::actSoon(Callback act, float seconds) {

@@ -68,6 +68,7 @@ private:
     void wire(engine::Widget* button, Callback act, float seconds = kTapGuard);
 
     // The ways back and on
+    void onNextTapped();
     static void onHallTapped();
     static void ask(int messageId, Callback onYes);
     static void onGameExitHallCallback();

@@ -31,6 +31,13 @@ void NavMenuForm::showNext(Callback callback, float x) {
     RepeatButtonAction(_nextArrow);
 }
 
+void NavMenuForm::onNextTapped() {
+    if (!actSoon([this] { onGameNextCallback(); }))
+        return;
+    _nextArrow->setVisible(false);
+    showTouchEnabledDelay(kTapGuard);
+}
+
 void NavMenuForm::onGameNextCallback() {
     const WINDOW_ID screen = currentScreen();
     if (const Callback callback = nextStepCallback)

@@ -85,6 +85,7 @@ void SimpleDialog::createResult(Node* panel) {
 
 void SimpleDialog::createReward(Node* panel) {
     const Player* player = Player::getInstance();
+    hideSubWidgetByName(root(), "Bear"); // The title takes its place.
     localize(panel->find<Image>("Img_Title"));
     panel->find<Image>("Img_Medal")->setPicture(fmt::format("imgs/watchgame/{}.png", player->medalLevel));
     answerButton(panel, "Btn_Again");

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr float kModelScale = 0.6f;
-constexpr Size kIconRoom{200, 200};
+constexpr Size kIconRoom{140, 140};
 
 std::string iconOf(const std::vector<std::string>& pictures) {
     return pictures.empty() ? "" : pictures.front();

@@ -26,28 +26,27 @@ void setChildrenVisible(Node* parent, bool visible) {
         child->setVisible(visible);
 }
 
-Widget::TouchHandler squashThen(WidgetHelpers::Callback onRelease) {
-    return [onRelease = std::move(onRelease)](Widget* button, TouchPhase phase) {
-        if (phase == TouchPhase::Began)
-            WidgetHelpers::pressFeedback(button);
-        else if (phase == TouchPhase::Ended)
-            onRelease();
-    };
-}
-
 } // namespace
 
-void WidgetHelpers::onPress(Widget* button, Callback act) {
+void WidgetHelpers::onSquash(Widget* button, Callback onRelease) {
     button->setTouchEnabled(true);
-    button->setTouchHandler(squashThen([button, act = std::move(act)] {
+    button->setTouchHandler([onRelease = std::move(onRelease)](Widget* sender, TouchPhase phase) {
+        if (phase == TouchPhase::Began)
+            pressFeedback(sender);
+        else if (phase == TouchPhase::Ended)
+            onRelease();
+    });
+}
+
+void WidgetHelpers::onPress(Widget* button, Callback act) {
+    onSquash(button, [button, act = std::move(act)] {
         delayEnableWidget(button);
         act();
-    }));
+    });
 }
 
 void WidgetHelpers::onPressDelayed(Widget* button, float seconds, Callback act) {
-    button->setTouchEnabled(true);
-    button->setTouchHandler(squashThen([=, act = std::move(act)] { delayExecute(button, seconds, act); }));
+    onSquash(button, [=, act = std::move(act)] { delayExecute(button, seconds, act); });
 }
 
 void WidgetHelpers::onTap(Widget* button, Callback act) {

@@ -26,6 +26,8 @@ public:
     static void onPress(engine::Widget* button, Callback act);
     /// The same, but it rests first and acts when that time is over, so that the squash is seen.
     static void onPressDelayed(engine::Widget* button, float seconds, Callback act);
+    /// The same without a rest, for a caller that guards against a second tap itself.
+    static void onSquash(engine::Widget* button, Callback onRelease);
     /// A button that does not move: it clicks and acts on release. Switches the widget's touch on.
     static void onTap(engine::Widget* button, Callback act);
     /// The click and the squash.

@@ -100,6 +100,7 @@ TEST_F(AdvertisementTest, TheGiftVideoEndsInFourBoxesOfWhichOnePays) {
     child.tap("Block_2");
     child.release(1);
     child.wait(3.6f);
+    device.shoot("popup-gifts-opened");
     EXPECT_THAT(coins(), testing::AllOf(testing::Ge(20), testing::Le(70)));
     EXPECT_EQ(textOf("Block_2/Text_Number"), std::to_string(coins()));
     EXPECT_EQ(textOf("Label_Coin"), std::to_string(coins()));

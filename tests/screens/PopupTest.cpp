@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-using PopupPicturesTest = GameTest;
+using PopupTest = GameTest;
 
 PopupForm* prizeDialog(int rewardId) {
     Player::getInstance()->rewardId = rewardId;
@@ -43,7 +43,7 @@ const std::pair<const char*, PopupForm* (*)()> kPopups[] = {
     {"well-done", []() -> PopupForm* { return make<WelldoneForm>([] { Form::showWinForm(WINDOW_ID_HALL); }); }},
 };
 
-TEST_F(PopupPicturesTest, EveryPopUpBlocksTheWholeWindowAndCanBeLeft) {
+TEST_F(PopupTest, EveryPopUpBlocksTheWholeWindowAndCanBeLeft) {
     inEveryWindow([this] {
         goTo(WINDOW_ID_MODEL_SELECTED);
         for (const auto& [name, create] : kPopups) {
@@ -65,14 +65,27 @@ TEST_F(PopupPicturesTest, EveryPopUpBlocksTheWholeWindowAndCanBeLeft) {
     });
 }
 
-TEST_F(PopupPicturesTest, TheMenuBarIsInReachInEveryWindow) {
+TEST_F(PopupTest, DamagedLayoutsAreReportedAndCrashNothing) {
+    for (const char* layout : {"Loading", "NavMenu", "Guide", "MessageBox", "Simple_Dialog", "UnlockItem", "UnlockTip",
+                               "Reward_Video", "Reward_Video_GetGift", "WellDone"})
+        device.provide(fmt::format("ui/UI_{}.csb", layout), R"({"children": [)");
+    goTo(WINDOW_ID_MODEL_SELECTED);
+    for (const auto& [name, create] : kPopups) {
+        create()->show();
+        child.pressBack();
+        child.wait(1);
+    }
+    EXPECT_THAT(device.takeErrors(), testing::Contains(testing::HasSubstr("UI_WellDone.csb")));
+}
+
+TEST_F(PopupTest, TheMenuBarIsInReachInEveryWindow) {
     inEveryWindow([this] {
         setCoins(12345);
-        goTo(WINDOW_ID_PAY_CHECK);
+        goTo(WINDOW_ID_MODEL_SELECTED);
+        Form::gameScene()->setCurrentForm(WINDOW_ID_TEXTURE_SELECTED); // A step with a back button.
         Form::navMenu()->showGameMenu();
         Form::navMenu()->showNext();
-        Form::guide()->showClick(windowCenter());
-        child.wait(0.5f);
+        child.wait(3);
         device.shoot("menu-bar");
         for (const char* button : {"Btn_Hall", "Btn_Back", "Btn_Next", "Img_MiniGame"})
             EXPECT_TRUE(Child::canTouch(button)) << button;
