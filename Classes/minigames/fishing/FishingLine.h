@@ -22,7 +22,8 @@ public:
     void setFrozen(bool frozen);
 
     bool isOut() const { return hook->hasActions(); }
-    bool hasCatch() const { return _catch != nullptr; }
+    /// Null while the hook is bare.
+    const Fish* getCatch() const { return _catch; }
     /// Where the hook catches, in the line's parent.
     engine::Rect hitBox() const;
 

@@ -140,7 +140,7 @@ void MiniFishingScene::tick() {
     for (Fish* fish : pieces<Fish>()) {
         if (fish->getIsFinishMove()) {
             removePiece(fish);
-        } else if (casting && !rope->hasCatch() && fish->hitBox().intersects(rope->hitBox())) {
+        } else if (casting && !rope->getCatch() && fish->hitBox().intersects(rope->hitBox())) {
             removePiece(fish);
             rope->pull(fish);
         }
