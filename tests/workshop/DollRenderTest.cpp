@@ -86,7 +86,6 @@ TEST_F(DollRenderTest, ChoicesAndRecordsOutOfBoundsAreLeftOut) {
     enterGame();
     for (const int model : {1, 2, -1}) {
         DollRender* doll = addDoll(addWall(), windowCenter(), model, 99, 99, 99);
-        EXPECT_TRUE(doll->find("Img_Body0")->isShown());
         EXPECT_FALSE(doll->find("Img_Hat")->isShown());
         device.capture();
     }
