@@ -10,9 +10,6 @@
 /// Reads and parses a JSON file once, and keeps the document.
 class JsonReader : public zorv::Singleton<JsonReader> {
 public:
-    JsonReader();
-    ~JsonReader() override;
-
     /// The root, valid until it is purged. Null when the file is missing or malformed; it is tried anew next time.
     const rapidjson::Value* open(const std::string& path);
 
@@ -21,7 +18,5 @@ public:
     void purgeAll();
 
 private:
-    struct IntegerDocument;
-
-    std::map<std::string, std::unique_ptr<IntegerDocument>> _documents;
+    std::map<std::string, std::shared_ptr<const rapidjson::Value>> _documents;
 };

@@ -13,16 +13,38 @@ namespace {
 /// No file has a use for larger numbers, and these still fit an int.
 constexpr double kLargestNumber = 1e9;
 
+/// Builds a document, converting numbers itself: RapidJSON's own conversion overflows on extreme exponents.
+struct Document : rapidjson::Document {
+    bool RawNumber(const char* digits, rapidjson::SizeType length, bool /*copy*/) {
+        const char* end = digits + length;
+        if (int whole = 0; std::from_chars(digits, end, whole) == std::from_chars_result{end, {}})
+            return Int(whole);
+        double real = 0;
+        return std::from_chars(digits, end, real).ec == std::errc() ? Double(real) : Null();
+    }
+};
+
 } // namespace
 
+std::shared_ptr<const rapidjson::Value> parseJson(const std::string& text) {
+    rapidjson::MemoryStream bytes(text.data(), text.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+    const auto document = std::make_shared<Document>();
+    bool sound = false;
+    auto read = [&](rapidjson::Document&) {
+        constexpr unsigned kFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+        return sound = !rapidjson::Reader().Parse<kFlags>(input, *document).IsError();
+    };
+    document->Populate(read);
+    return sound ? document : nullptr;
+}
+
 Json Json::load(const std::string& file) {
-    const auto document = std::make_shared<rapidjson::Document>();
-    document->Parse<rapidjson::kParseIterativeFlag>(files().read(file).value_or("").c_str());
     Json json;
-    if (document->HasParseError() || !document->IsObject())
-        files().reportUnusable(file);
+    if (auto root = parseJson(files().read(file).value_or("")); root && root->IsObject())
+        json._value = std::move(root);
     else
-        json._value = document;
+        files().reportUnusable(file);
     return json;
 }
 

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+/// Strict JSON of any depth; null when the text is none. A number that no double holds becomes null.
+std::shared_ptr<const rapidjson::Value> parseJson(const std::string& text);
+
 /// A forgiving view of a value in one of the engine's own files: whatever is absent or of another type reads as the
 /// fallback. Each view keeps its document alive.
 class Json {
