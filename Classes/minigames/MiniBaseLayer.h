@@ -55,8 +55,8 @@ protected:
     template <class Piece>
     std::vector<Piece*> pieces() const {
         std::vector<Piece*> list;
-        for (auto piece = gameObjects.rbegin(); piece != gameObjects.rend(); ++piece)
-            list.push_back(static_cast<Piece*>(piece->get()));
+        for (engine::Node* piece : gameObjects)
+            list.insert(list.begin(), static_cast<Piece*>(piece));
         return list;
     }
     /// Takes it off the screen and out of gameObjects.

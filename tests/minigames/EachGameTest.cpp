@@ -1,5 +1,6 @@
 #include "GUI/BuySuccessForm.h"
 #include "MiniGameTest.h"
+#include "gfx/Renderer.h"
 #include "minigames/findcat/MiniFindCatScene.h"
 
 using namespace engine;
@@ -140,6 +141,7 @@ TEST_P(EachMiniGame, FitsEveryWindow) {
         playUntil(playWell, [] { return game()->getScore() >= 8; });
         child.wait(1.6f);
         device.shoot("mini_" + key());
+        EXPECT_LE(renderer().statistics().drawCalls, 80);
         child.tap("Button_Pause");
         child.wait(1.2f);
         device.shoot("mini_pause");

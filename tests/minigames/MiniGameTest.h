@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         MiniGTools::purgeInstance();
         std::srand(1);
+        setWindow(960, 640);
         device.launch();
         device.step(2);
         miniTools().soundEnabledCallback = [] { return true; };

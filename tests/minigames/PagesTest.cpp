@@ -1,6 +1,10 @@
 #include "GUI/BuySuccessForm.h"
+#include "GUI/hall/HallForm.h"
 #include "MiniGameTest.h"
 #include "minigames/pages/MiniLoadingLayer.h"
+#include "support/moves/HallMoves.h"
+
+#include <random>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -57,4 +61,50 @@ TEST_F(MiniPages, AFingerLeftOnThePauseButtonCannotPauseAGameThatIsOver) {
     EXPECT_FALSE(Child::sees("Button_Restart"));
     child.pressBack();
     EXPECT_TRUE(shown<MiniLoadingLayer>());
+}
+
+TEST_F(MiniPages, TheHallWaitsDuringAVisitAndCarriesOnAfterIt) {
+    enterGame();
+    HallForm* hall = shown<HallForm>();
+    playUntil(playHall, [] { return Child::canTouch("Img_Mop") || Child::canTouch("Img_Cleaner"); });
+    const std::string music = device.speaker().music();
+
+    child.tapWhenReady("Img_MiniGame");
+    choose(MINI_GAME_HIT_MOUSE);
+    child.wait(10);
+    leave();
+    child.wait(0.5f);
+    device.shoot("mini_back_in_the_hall");
+    EXPECT_EQ(shown<HallForm>(), hall);
+    EXPECT_EQ(device.speaker().music(), music);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_FALSE(shown<BuySuccessForm>());
+
+    EXPECT_FALSE(hall->checkFinishClean());
+    playUntil(playHall, [] { return currentScreen() != WINDOW_ID_HALL; });
+    EXPECT_TRUE(hall->checkFinishClean()) << "the tip to the day's first task comes after the chores";
+}
+
+TEST_F(MiniPages, AToddlerGetsOneResultAVisitAndLeavesNothingBehind) {
+    std::mt19937 whim(5);
+    const auto anywhere = [&] { return windowSize().at({whim() % 100 / 100.0f, whim() % 100 / 100.0f}); };
+    const int nodes = Node::liveCount();
+    for (std::size_t visit = 1; visit <= 30; ++visit) {
+        openModule();
+        for (int act = 0; act < 300 && isInMiniGames(); ++act) {
+            child.press(anywhere(), 1);
+            if (whim() % 20 == 0)
+                child.pressBack();
+            child.tap(anywhere());
+            child.release(1);
+            device.step(whim() % 30);
+        }
+        leave();
+        child.wait(0.1f);
+        ASSERT_EQ(results.size(), visit);
+        ASSERT_EQ(speaker().effectsVolume(), 1);
+        ASSERT_TRUE(device.speaker().loops().empty());
+        ASSERT_EQ(Node::liveCount(), nodes);
+    }
+    EXPECT_THAT(results, testing::Contains(MINI_GAME_RESULT_PLAYED));
 }
