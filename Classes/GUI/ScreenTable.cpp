@@ -7,9 +7,12 @@
 #include "GUI/hall/PrepareMatchForm.h"
 #include "GUI/hall/RewardShowForm.h"
 #include "GUI/workshop/DressUpForm.h"
+#include "GUI/workshop/FillForm.h"
 #include "GUI/workshop/ModelSelectedForm.h"
 #include "GUI/workshop/PictureForm.h"
 #include "GUI/workshop/SceneSelectForm.h"
+#include "GUI/workshop/SewingForm.h"
+#include "GUI/workshop/TailorForm.h"
 #include "GUI/workshop/TextureSelectedForm.h"
 
 #include <algorithm>
@@ -34,9 +37,9 @@ constexpr ScreenRow kScreens[] = {
     {WINDOW_ID_MODEL_SELECTED, build<ModelSelectedForm>, Menu::Game, kCoins},
     {WINDOW_ID_TEXTURE_SELECTED, build<TextureSelectedForm>, Menu::Game, kCoins | kBanner},
 
-    {WINDOW_ID_TAILOR, nullptr, Menu::Game, kCoins},
-    {WINDOW_ID_SEWING, nullptr, Menu::Game, kCoins},
-    {WINDOW_ID_FILL, nullptr, Menu::Game, kCoins | kBanner},
+    {WINDOW_ID_TAILOR, build<TailorForm>, Menu::Game, kCoins},
+    {WINDOW_ID_SEWING, build<SewingForm>, Menu::Game, kCoins},
+    {WINDOW_ID_FILL, build<FillForm>, Menu::Game, kCoins | kBanner},
 
     {WINDOW_ID_DRESS_UP, build<DressUpForm>, Menu::Game, kCoins},
     {WINDOW_ID_PICTURE, build<PictureForm>, Menu::Game, kCoins},

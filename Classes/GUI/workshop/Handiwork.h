@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine.h"
+#include "services/SoundId.h"
+
+#include <vector>
+
+struct Model;
+
+/// What tailoring, sewing and stuffing have in common.
+namespace Handiwork {
+
+/// Null when none has been chosen.
+const Model* chosenModel();
+/// Tints a node with the doll's colour, if it has one.
+void dye(engine::Node* node);
+
+/// The children "<prefix>1" to "<prefix><count>", up to the first that is missing.
+std::vector<engine::Node*> numbered(const engine::Node* parent, std::string_view prefix, int count);
+
+/// The noise of a tool or a machine, which goes on until it is stopped.
+void startNoise(RES_SOUND_ID id);
+void stopNoise();
+
+/// Two little jumps for joy.
+void hop(engine::Node* doll);
+
+/// A scene that holds nothing but this step.
+engine::Scene* sceneOf(engine::Node* step);
+
+} // namespace Handiwork
