@@ -1,5 +1,6 @@
 #include "GUI/workshop/RepeatSprite.h"
 #include "HandiworkTest.h"
+#include "ScreenMetrics.h"
 
 using namespace engine;
 using testing::IsEmpty;
