@@ -27,8 +27,10 @@ TEST_F(MachinesTest, TheSeamIsSewnInAQuarterOfAMinuteInEveryWindow) {
         shoot("sewing-work");
         playUntilSeen(playSewing, kNext);
         EXPECT_NEAR(device.seconds() - start, 15, 3);
-        EXPECT_LT(needleDistance(8), 0.1f);
-        EXPECT_EQ(Child::lookForAll<RepeatSprite>().size(), 7U);
+        const auto stitches = Child::lookForAll<RepeatSprite>();
+        ASSERT_EQ(stitches.size(), 7U);
+        const Node* last = stitches.front();
+        EXPECT_LT(distance(last->toWorld(last->size().at({1, 0.5f})), at("Img_Pot8")), 0.1f);
         EXPECT_THAT(device.speaker().loops(), IsEmpty());
         child.wait(0.8f);
         shoot("sewing-done");

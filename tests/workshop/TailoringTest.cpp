@@ -60,7 +60,8 @@ TEST_F(TailoringTest, LeadsOnToSewingInEveryWindow) {
         child.wait(2.5f);
         EXPECT_TRUE(Form::guide()->movingHand().isShown());
         shoot("tailor-start");
-        playUntilSeen(playTailoring, "Img_Pot3_4");
+        playUntil(playTailoring, [] { return target() == "Img_Pot3_1"; });
+        child.wait(1);
         cutThrough(3, {2, 3});
         shoot("tailor-work");
         child.release();

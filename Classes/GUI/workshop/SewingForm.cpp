@@ -27,6 +27,10 @@ constexpr int kStitchZ = 5;
 /// How far one move of the finger carries the fabric.
 constexpr float kFeed = 1;
 
+constexpr Vec2 kShowOffPlace{-240, 206};
+constexpr float kShowOffScale = 0.68f;
+constexpr float kShowOffTime = 0.8f;
+
 enum Director { kUp, kRight, kLeft, kUpRight, kUpLeft };
 
 /// Whether a finger that has come this way pushes the fabric on. Where the table names no direction, any will do.
@@ -190,17 +194,22 @@ void SewingForm::feedFabric(Vec2 push) {
 }
 
 void SewingForm::updatePot() {
-    if (isSeamDone()) {
-        stopMachine();
-        cancelGuide();
-        _touchPanel->setTouchEnabled(false);
-        _arrow->setVisible(false);
-        finishStep();
-        return;
-    }
+    if (isSeamDone())
+        return finishSeam();
     showStepLink();
     const Vec2 way = fromPot()->position() - targetPot()->position();
     _arrow->setRotation(std::atan2(way.x, way.y) / kRadiansPerDegree);
+}
+
+void SewingForm::finishSeam() {
+    stopMachine();
+    cancelGuide();
+    _touchPanel->setTouchEnabled(false);
+    _arrow->setVisible(false);
+    // Out from under the machine, to be admired.
+    _fabric->runAction(together(eased(Easing::InOut, moveTo(kShowOffTime, _machine->position() + kShowOffPlace)),
+                                eased(Easing::InOut, scaleTo(kShowOffTime, kShowOffScale))));
+    finishStep();
 }
 
 void SewingForm::stopMachine() {

@@ -35,6 +35,7 @@ private:
     void onTouchContentCallBack(engine::TouchPhase phase);
     void feedFabric(engine::Vec2 push);
     void updatePot();
+    void finishSeam();
     void stopMachine();
 
     engine::Node* fromPot() const { return _pots[_segment]; }
