@@ -1,7 +1,8 @@
 #include "GUI/ScreenTable.h"
 
-#include "GUI/hall/ActorAvatarForm.h"
 #include "GUI/Form.h"
+#include "GUI/hall/ActorAvatarForm.h"
+#include "GUI/hall/CheckoutForm.h"
 #include "GUI/hall/MatchGameForm.h"
 #include "GUI/hall/MedalGivingForm.h"
 #include "GUI/hall/PrepareMatchForm.h"
@@ -45,7 +46,7 @@ constexpr ScreenRow kScreens[] = {
     {WINDOW_ID_PICTURE, build<PictureForm>, Menu::Game, kCoins},
     {WINDOW_ID_SCENE_SELECT, build<SceneSelectForm>, Menu::Game, kCoins | kBanner},
 
-    {WINDOW_ID_CHECKOUT, nullptr, Menu::None, kCoins},
+    {WINDOW_ID_CHECKOUT, build<CheckoutForm>, Menu::None, kCoins},
 
     // The match and its prizes
     {WINDOW_ID_PREPARE_MATCH, build<PrepareMatchForm>, Menu::Game, kCoins | kBanner},
