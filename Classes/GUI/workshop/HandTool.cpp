@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kFlightAction = 1;
 constexpr float kFlightTime = 0.2f;
+constexpr float kClosedOpacity = 110;
 
 } // namespace
 
@@ -19,7 +20,7 @@ void HandTool::setUp(Node* root, int number, Handler onBoxTouch, Handler onGripT
     _reach = _tool->find(fmt::format("Panel_ToolCol{}", number));
     _sparkles = _tool->find("Particle_1");
 
-    _box->setBright(false);
+    _icon->setOpacity(kClosedOpacity);
     _box->setTouchHandler([handler = std::move(onBoxTouch)](Widget*, TouchPhase phase) { handler(phase); });
     _grip->setTouchHandler([handler = std::move(onGripTouch)](Widget*, TouchPhase phase) { handler(phase); });
     restOn(_box);
@@ -27,7 +28,7 @@ void HandTool::setUp(Node* root, int number, Handler onBoxTouch, Handler onGripT
 }
 
 void HandTool::openBox() {
-    _box->setBright(true);
+    _icon->setOpacity(255);
     _box->setTouchEnabled(true);
     ButtonBreathAction(_icon);
 }
@@ -53,7 +54,7 @@ bool HandTool::pointsAt(const Node* pot) const {
 void HandTool::placeOn(const Node* pot) {
     _placed = true;
     _box->setTouchEnabled(false);
-    _box->setBright(false);
+    _icon->setOpacity(kClosedOpacity);
     _icon->stopAllActions();
     _icon->setScale(1);
     _icon->setVisible(true);
