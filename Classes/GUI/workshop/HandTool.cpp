@@ -1,5 +1,7 @@
 #include "GUI/workshop/HandTool.h"
 
+#include "GUI/workshop/Handiwork.h"
+
 #include <fmt/format.h>
 
 using namespace engine;
@@ -48,7 +50,7 @@ void HandTool::putBack(Callback then) {
 }
 
 bool HandTool::pointsAt(const Node* pot) const {
-    return pot->worldBounds().contains(_tool->worldPosition());
+    return Handiwork::checkCollision(_tool, pot);
 }
 
 void HandTool::placeOn(const Node* pot) {
@@ -73,7 +75,7 @@ void HandTool::followFinger(float lead) {
 }
 
 bool HandTool::touches(const Node* pot) const {
-    return _reach->worldBounds().intersects(pot->worldBounds());
+    return Handiwork::checkRectCollision(_reach, pot);
 }
 
 void HandTool::restOn(const Node* pot) {

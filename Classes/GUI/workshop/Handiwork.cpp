@@ -30,6 +30,14 @@ std::vector<Node*> Handiwork::numbered(const Node* parent, std::string_view pref
     return nodes;
 }
 
+bool Handiwork::checkCollision(const Node* point, const Node* box) {
+    return box->worldBounds().contains(point->worldPosition());
+}
+
+bool Handiwork::checkRectCollision(const Node* one, const Node* other) {
+    return one->worldBounds().intersects(other->worldBounds());
+}
+
 void Handiwork::startNoise(RES_SOUND_ID id) {
     SoundManage::getInstance()->playSound(id, /*remember=*/true, /*loop=*/true);
 }

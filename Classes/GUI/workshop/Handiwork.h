@@ -18,6 +18,10 @@ void dye(engine::Node* node);
 /// The children "<prefix>1" to "<prefix><count>", up to the first that is missing.
 std::vector<engine::Node*> numbered(const engine::Node* parent, std::string_view prefix, int count);
 
+/// Whether the first node's position lies in the second's box, and whether their boxes overlap.
+bool checkCollision(const engine::Node* point, const engine::Node* box);
+bool checkRectCollision(const engine::Node* one, const engine::Node* other);
+
 /// The noise of a tool or a machine, which goes on until it is stopped.
 void startNoise(RES_SOUND_ID id);
 void stopNoise();

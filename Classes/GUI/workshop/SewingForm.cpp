@@ -135,7 +135,7 @@ void SewingForm::onThreadTouch(TouchPhase phase) {
     cancelGuide();
     moveToFinger(_threadEnd);
     _threadEnd->setX(_threadEnd->x() + kThreadLead * _threadEnd->scaledSize().width);
-    if (phase == TouchPhase::Moved && _eye->worldBounds().contains(_threadEnd->worldPosition()))
+    if (phase == TouchPhase::Moved && Handiwork::checkCollision(_threadEnd, _eye))
         pullThreadThrough();
 }
 
