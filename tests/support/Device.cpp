@@ -3,7 +3,9 @@
 #include "Engine.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <filesystem>
 
@@ -34,6 +36,19 @@ public:
     }
 };
 
+/// Keeps the graphics driver in memory when its window closes. The next launch is quicker, and LeakSanitizer does not
+/// take what the driver's own variables hold for lost.
+void keepLibrariesLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries)
+        dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 } // namespace
 
 Device::Device(DeviceOptions options) : _options(std::move(options)) {
@@ -59,6 +74,7 @@ void Device::launch(std::unique_ptr<Application> application, const std::functio
                                                        .dataFolder = _data.path(),
                                                        .clock = std::make_unique<SteppedClock>(_steps, _options.seed),
                                                        .speaker = std::move(speaker)});
+    keepLibrariesLoaded();
     _host.attach();
     if (beforeLaunch)
         beforeLaunch();
