@@ -1,5 +1,7 @@
 #include "data/Clips.h"
 
+#include "data/Inherit.h"
+
 #include <algorithm>
 
 namespace bake {
@@ -21,6 +23,16 @@ const Schema& properties() {
 
 double timeOf(const Json& key) {
     return key.at(0).number;
+}
+
+/// Lays a clip over the one that it is "like".
+Json withModel(Json clip, const Json& clips, Report& report) {
+    const Json model = clip.take("like");
+    if (model.isNull())
+        return clip;
+    if (!clips.has(model.text))
+        report.error(model.place, "there is no clip \"{}\"", model.text);
+    return merge(clips[model.text], clip);
 }
 
 /// Spells out one clip whose own keys are sound.
@@ -129,9 +141,9 @@ Json spellOutClips(const Json& clips, const Stage& stage, Report& report) {
                                {"tracks", object()},
                                {"events", listOf(tuple("[time, name]", {amount(), text()}))}};
     Json written = Json::object();
-    for (const Json& clip : clips.items)
-        if (checkKeys(clip, schema, "a clip", report))
-            written.set(clip.key, ClipWriter(clip, stage, report).write());
+    for (const Json& source : clips.items)
+        if (const Json clip = withModel(source, clips, report); checkKeys(clip, schema, "a clip", report))
+            written.set(source.key, ClipWriter(clip, stage, report).write());
     return written;
 }
 

@@ -3,21 +3,6 @@
 namespace bake {
 namespace {
 
-/// Lays `changes` over `base`, objects key by key. A null removes its key.
-Json merge(Json base, const Json& changes) {
-    if (!changes.isObject())
-        return changes;
-    if (!base.isObject())
-        base = Json::object();
-    base.place = changes.place;
-    for (const Json& change : changes.items)
-        if (change.isNull())
-            base.take(change.key);
-        else
-            base.set(change.key, merge(base[change.key], change));
-    return base;
-}
-
 Json extend(Json source, std::set<fs::path>& visited) {
     const Json extends = source.take("extends");
     if (extends.isNull())
@@ -34,6 +19,20 @@ Json extend(Json source, std::set<fs::path>& visited) {
 }
 
 } // namespace
+
+Json merge(Json base, const Json& changes) {
+    if (!changes.isObject())
+        return changes;
+    if (!base.isObject())
+        base = Json::object();
+    base.place = changes.place;
+    for (const Json& change : changes.items)
+        if (change.isNull())
+            base.take(change.key);
+        else
+            base.set(change.key, merge(base[change.key], change));
+    return base;
+}
 
 Json inherit(Json source) {
     std::set<fs::path> visited;
