@@ -1,6 +1,6 @@
 #include "GUI/LoadingForm.h"
 
-#include "GUI/GameScene.h"
+#include "GUI/HomeForm.h"
 #include "services/ZorvSDK.h"
 
 using namespace engine;
@@ -19,5 +19,5 @@ bool LoadingForm::init() {
 
 void LoadingForm::goHome() {
     ZorvSDK::getInstance()->hideNativeAd();
-    stage().replaceScene(GameScene::scene());
+    stage().replaceScene(HomeForm::scene());
 }

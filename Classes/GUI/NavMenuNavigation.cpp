@@ -1,3 +1,4 @@
+#include "GUI/HomeForm.h"
 #include "GUI/NavMenuForm.h"
 #include "GUI/UIManager.h"
 #include "GUI/workshop/PhotoForm.h"
@@ -80,6 +81,7 @@ void NavMenuForm::ask(int messageId, Callback onYes) {
 
 void NavMenuForm::onGameExitHallCallback() {
     ZorvSDK::getInstance()->hideNativeAd();
+    stage().replaceScene(HomeForm::scene());
 }
 
 void NavMenuForm::onGameExitAlertCallback() {

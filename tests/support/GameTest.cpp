@@ -4,6 +4,8 @@
 #include "Entity/SoundList.h"
 #include "services/Notifications.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 void GameTest::setWindow(int width, int height) {
@@ -73,4 +75,13 @@ void GameTest::setCoins(int amount) {
 int GameTest::timesHeard(RES_SOUND_ID sound) {
     const Sound* row = SoundList::getInstance()->getSoundByID(sound);
     return row ? device.speaker().count(row->soundFile()) : 0;
+}
+
+void GameTest::provideSounds(std::initializer_list<RES_SOUND_ID> sounds) {
+    std::vector<std::string> rows;
+    for (const RES_SOUND_ID sound : sounds) {
+        rows.push_back(fmt::format(R"({{"SoundID": {0}, "MusicFile": "{0}"}})", static_cast<int>(sound)));
+        device.provide(soundFileOf(sound), "");
+    }
+    device.provide("config/Sound.json", fmt::format("[{}]", fmt::join(rows, ", ")));
 }

@@ -3,7 +3,7 @@
 #include "GUI/hall/HallForm.h"
 
 #include "Entity/ItemList.h"
-#include "GUI/GameScene.h"
+#include "GUI/NightScene.h"
 #include "GUI/hall/RoleArmature.h"
 #include "services/Player.h"
 
@@ -99,5 +99,5 @@ void HallForm::showShopCloseAnimation() {
 
 void HallForm::finishOneDay() {
     dayPhase = HALL_PHASE_CLOSE;
-    delayExecute(this, kDuskSeconds, [] { stage().replaceScene(GameScene::scene(), kNightFadeSeconds); });
+    delayExecute(this, kDuskSeconds, [] { stage().replaceScene(NightScene::scene(), kNightFadeSeconds); });
 }

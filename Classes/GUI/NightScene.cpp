@@ -1,0 +1,44 @@
+#include "GUI/NightScene.h"
+
+#include "Entity/ResourceManager.h"
+#include "GUI/GameScene.h"
+#include "services/GTools.h"
+#include "services/SoundManage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFadeSeconds = 1;
+
+void beginNextDay() {
+    stage().replaceScene(GameScene::scene(), kFadeSeconds);
+}
+
+} // namespace
+
+bool NightSceneForm::init() {
+    createUI();
+    return true;
+}
+
+void NightSceneForm::createUI() {
+    SoundManage::getInstance()->stopMusic();
+
+    Node* center = loadRoot("ui/UI_Night.csb")->find("Img_Center");
+    hideOwnPicture(center);
+    GTools::layoutCenter(center);
+
+    const std::string language = GTools::isChineseLanguage() ? "cn" : "en";
+    auto* cover = make<Skeleton>("skeleton/home/fengmian/fengmian.json", "skeleton/home/fengmian/fengmian.atlas");
+    cover->play("heizhuanbai_" + language, Loop::No);
+    cover->queue("baizhuanhei_" + language, Loop::No, {.onComplete = beginNextDay});
+    addChild(cover);
+    GTools::layoutScale(cover);
+
+    playSound(RES_SOUND_ID_NIGHT);
+}
+
+NightScene::~NightScene() {
+    ResourceManager::getInstance()->delayClearMemory();
+}
