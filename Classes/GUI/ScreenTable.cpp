@@ -7,6 +7,7 @@
 #include "GUI/hall/MedalGivingForm.h"
 #include "GUI/hall/PrepareMatchForm.h"
 #include "GUI/hall/RewardShowForm.h"
+#include "GUI/toys/ToyForm.h"
 #include "GUI/workshop/DressUpForm.h"
 #include "GUI/workshop/FillForm.h"
 #include "GUI/workshop/ModelSelectedForm.h"
@@ -32,7 +33,7 @@ constexpr ScreenRow kScreens[] = {
     {WINDOW_ID_HALL, nullptr, Menu::Hall, kCoins | kBanner},
     {WINDOW_ID_ACTOR_AVATAR, build<ActorAvatarForm>, Menu::Game, kCoins | kBanner | kNoMiniGames},
 
-    {WINDOW_ID_TOY, nullptr, Menu::Game, 0},
+    {WINDOW_ID_TOY, build<ToyForm>, Menu::Game, 0},
 
     // A doll's way through the workshop
     {WINDOW_ID_MODEL_SELECTED, build<ModelSelectedForm>, Menu::Game, kCoins},
