@@ -38,7 +38,7 @@ bool AppDelegate::onLaunch() {
     setScreenMetrics(view().frameSize());
     view().setDesignSize({GAME_DEFAULT_W, GAME_DEFAULT_H});
     initGameConfig();
-    stage().replaceScene(LoadingForm::scene());
+    stage().replaceScene(Form::scene<LoadingForm>());
     return true;
 }
 

@@ -22,6 +22,12 @@ public:
     explicit Form(WINDOW_ID id);
     ~Form() override;
 
+    /// A new scene that holds nothing but a new form of that class.
+    template <std::derived_from<Form> Screen>
+    static engine::Scene* scene() {
+        return engine::make<engine::Scene>(engine::make<Screen>());
+    }
+
     void onEnter() override;
     void onExit() override;
     void onKeyReleased(engine::KeyEvent& event) override;

@@ -6,8 +6,6 @@
 /// into the mini games. It lives in a scene of its own.
 class HomeForm : public Form {
 public:
-    static engine::Scene* scene() { return engine::make<engine::Scene>(engine::make<HomeForm>()); }
-
     HomeForm();
     ~HomeForm() override;
     bool init() override;

@@ -19,5 +19,5 @@ bool LoadingForm::init() {
 
 void LoadingForm::goHome() {
     ZorvSDK::getInstance()->hideNativeAd();
-    stage().replaceScene(HomeForm::scene());
+    stage().replaceScene(Form::scene<HomeForm>());
 }

@@ -81,7 +81,7 @@ void NavMenuForm::ask(int messageId, Callback onYes) {
 
 void NavMenuForm::onGameExitHallCallback() {
     ZorvSDK::getInstance()->hideNativeAd();
-    stage().replaceScene(HomeForm::scene());
+    stage().replaceScene(Form::scene<HomeForm>());
 }
 
 void NavMenuForm::onGameExitAlertCallback() {

@@ -34,12 +34,6 @@ const Avatar* partIn(const Widget* slot) {
 
 } // namespace
 
-Scene* ActorAvatarForm::scene() {
-    auto* scene = make<Scene>();
-    scene->addChild(make<ActorAvatarForm>());
-    return scene;
-}
-
 ActorAvatarForm::ActorAvatarForm() : Form(WINDOW_ID_ACTOR_AVATAR) {
     for (const char* news : {Notify::kUnlockItem, Notify::kRefresh})
         observe(news, [this] { refresh(); });

@@ -12,7 +12,6 @@ class ActorAvatarForm : public Form {
 public:
     static constexpr int kSlotCount = 6;
 
-    static engine::Scene* scene();
     ActorAvatarForm();
     ~ActorAvatarForm() override;
     bool init() override;

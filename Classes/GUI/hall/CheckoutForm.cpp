@@ -44,12 +44,6 @@ CheckoutForm::~CheckoutForm() {
     ResourceManager::getInstance()->delayClearMemory();
 }
 
-Scene* CheckoutForm::scene() {
-    auto* scene = make<Scene>();
-    scene->addChild(make<CheckoutForm>());
-    return scene;
-}
-
 bool CheckoutForm::init() {
     countPrice();
     createUI();

@@ -15,7 +15,6 @@ public:
 
     CheckoutForm() : Form(WINDOW_ID_CHECKOUT) {}
     ~CheckoutForm() override;
-    static engine::Scene* scene();
 
     bool init() override;
     void refresh() override;

@@ -51,12 +51,6 @@ HallForm::HallForm() : Form(WINDOW_ID_HALL) {
     hear(Notify::kShowRoleGuide, &HallForm::showGuide);
 }
 
-Scene* HallForm::scene() {
-    auto* scene = make<Scene>();
-    scene->addChild(make<HallForm>());
-    return scene;
-}
-
 void HallForm::onEnter() {
     Form::onEnter();
     if (!root()) {

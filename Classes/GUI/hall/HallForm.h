@@ -24,8 +24,6 @@ enum HALL_PHASE : int {
 class HallForm : public Form {
 public:
     HallForm();
-    /// A hall alone, without menu bar and guide hand.
-    static engine::Scene* scene();
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override { delayShowWaiterDialog(); }

@@ -6,9 +6,6 @@
 /// the reward dialog behind the next arrow grants it.
 class MedalGivingForm : public Form {
 public:
-    static engine::Scene* scene() { return engine::make<engine::Scene>(createInst()); }
-    static MedalGivingForm* createInst() { return engine::make<MedalGivingForm>(); }
-
     MedalGivingForm() : Form(WINDOW_ID_MEDAL_GIVING) {}
     bool init() override;
 

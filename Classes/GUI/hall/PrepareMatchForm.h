@@ -7,9 +7,6 @@ class PrepareMatchForm : public Form {
 public:
     static constexpr int kEntryFee = 30;
 
-    static engine::Scene* scene() { return engine::make<engine::Scene>(createInst()); }
-    static PrepareMatchForm* createInst() { return engine::make<PrepareMatchForm>(); }
-
     PrepareMatchForm() : Form(WINDOW_ID_PREPARE_MATCH) {}
     bool init() override;
 

@@ -10,8 +10,6 @@
 /// Every change is saved at once.
 class RewardShowForm : public Form {
 public:
-    static engine::Scene* scene() { return engine::make<engine::Scene>(engine::make<RewardShowForm>()); }
-
     RewardShowForm() : Form(WINDOW_ID_REWARD_SHOW) {}
     bool init() override;
     void onEnter() override;

@@ -34,10 +34,6 @@ Action* swell() {
 
 } // namespace
 
-Scene* FillForm::scene() {
-    return Handiwork::sceneOf(createInst());
-}
-
 bool FillForm::init() {
     createUI();
     delayExecute(this, kPause, [this] { playDollEnter(); });

@@ -8,8 +8,6 @@ class DollRender;
 class FillForm : public Form {
 public:
     FillForm() : Form(WINDOW_ID_FILL) {}
-    static FillForm* createInst() { return engine::make<FillForm>(); }
-    static engine::Scene* scene();
     bool init() override;
 
 private:

@@ -49,9 +49,3 @@ void Handiwork::stopNoise() {
 void Handiwork::hop(Node* doll) {
     doll->runAction(sequence(jumpBy(0.4f, {}, 36), jumpBy(0.3f, {}, 16)));
 }
-
-Scene* Handiwork::sceneOf(Node* step) {
-    auto* scene = make<Scene>();
-    scene->addChild(step);
-    return scene;
-}

@@ -29,7 +29,4 @@ void stopNoise();
 /// Two little jumps for joy.
 void hop(engine::Node* doll);
 
-/// A scene that holds nothing but this step.
-engine::Scene* sceneOf(engine::Node* step);
-
 } // namespace Handiwork

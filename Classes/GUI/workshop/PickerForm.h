@@ -14,14 +14,6 @@ class PickerForm : public Form {
 public:
     void finishVideoWatch(const std::string& key) override;
 
-    /// An engine scene that holds nothing but a new picker.
-    template <std::derived_from<PickerForm> Picker>
-    static engine::Scene* scene() {
-        auto* scene = engine::make<engine::Scene>();
-        scene->addChild(engine::make<Picker>());
-        return scene;
-    }
-
 protected:
     using Item = std::optional<PickerItem>;
     using RowHandler = std::function<void(int tag)>;

@@ -47,10 +47,6 @@ bool pushesAlong(const PotPath* step, Vec2 push) {
 
 } // namespace
 
-Scene* SewingForm::scene() {
-    return Handiwork::sceneOf(make<SewingForm>());
-}
-
 bool SewingForm::init() {
     createUI();
     initData();

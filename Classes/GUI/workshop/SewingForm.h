@@ -13,7 +13,6 @@ struct PotPath;
 class SewingForm : public Form {
 public:
     SewingForm() : Form(WINDOW_ID_SEWING) {}
-    static engine::Scene* scene();
     bool init() override;
 
 private:

@@ -22,10 +22,6 @@ constexpr float kOutlineFadeTime = 1;
 
 } // namespace
 
-Scene* TailorForm::scene() {
-    return Handiwork::sceneOf(make<TailorForm>());
-}
-
 bool TailorForm::init() {
     createUI();
     hideBanner();

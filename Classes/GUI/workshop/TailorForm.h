@@ -15,7 +15,6 @@ public:
     using Pots = std::vector<engine::Node*>;
 
     TailorForm() : Form(WINDOW_ID_TAILOR) {}
-    static engine::Scene* scene();
     bool init() override;
 
     /// The dot that the tool must reach next; null when there is none.
