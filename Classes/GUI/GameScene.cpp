@@ -74,7 +74,7 @@ void GameScene::finishLoading() {
     const ScreenRow* row = ScreenRow::find(_currentForm);
     if (!row)
         return;
-    setScreen(row->build ? row->build() : _currentForm == WINDOW_ID_HALL ? _hall.get() : nullptr);
+    setScreen(row->build ? row->build() : _hall.get());
     dressMenu(*_navMenu, *row);
     placeAds(*row);
 }
