@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <link.h>
 
+#include <chrono>
 #include <filesystem>
 
 using namespace engine;
@@ -86,10 +87,18 @@ void Device::shutDown() {
     _application.reset();
 }
 
+void Device::timed(const std::function<void()>& work) {
+    const auto begin = std::chrono::steady_clock::now();
+    work();
+    _busySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
 void Device::step(int steps) {
     for (; steps > 0; --steps) {
         ++_steps;
-        _app->step();
+        timed([this] { _app->step(); });
+        if (const double busy = std::exchange(_busySeconds, 0); afterStep)
+            afterStep(busy);
     }
 }
 
@@ -106,21 +115,21 @@ void Device::touch(TouchPhase phase, Vec2 point, int finger) {
     event.tfinger.fingerId = finger;
     event.tfinger.x = pixel.x / view().frameSize().width;
     event.tfinger.y = pixel.y / view().frameSize().height;
-    _app->handle(event);
+    timed([&] { _app->handle(event); });
 }
 
 void Device::pressBack() {
     SDL_Event event{};
     event.type = SDL_KEYUP;
     event.key.keysym.sym = SDLK_ESCAPE;
-    _app->handle(event);
+    timed([&] { _app->handle(event); });
 }
 
 void Device::setMinimised(bool minimised) {
     SDL_Event event{};
     event.type = SDL_WINDOWEVENT;
     event.window.event = minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
-    _app->handle(event);
+    timed([&] { _app->handle(event); });
 }
 
 Color Device::colorAt(Vec2 point) {

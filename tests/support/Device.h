@@ -48,6 +48,9 @@ public:
     /// Simulated time since the device was made.
     double seconds() const { return static_cast<double>(_steps) / 60; }
 
+    /// Is called after each step, with the real seconds that the step and the input before it took.
+    std::function<void(double seconds)> afterStep;
+
     // Input enters where the window's does. Points are world coordinates.
 
     void touch(engine::TouchPhase phase, engine::Vec2 point, int finger = 0);
@@ -61,6 +64,8 @@ public:
     void shoot(const std::string& name);
 
 private:
+    void timed(const std::function<void()>& work);
+
     ErrorWatch _errors;
     DeviceOptions _options;
     TempFolder _data;
@@ -68,6 +73,7 @@ private:
     RecordingHost _host;
     RecordingSpeaker* _speaker = nullptr;
     long _steps = 0;
+    double _busySeconds = 0;
     std::unique_ptr<engine::Application> _application;
     std::unique_ptr<engine::App> _app;
 };

@@ -1,0 +1,20 @@
+// The least that any game must do: open a window with a GL context and show one empty frame.
+
+#include <GLES2/gl2.h>
+#include <SDL.h>
+
+#include <cstdlib>
+
+int main() {
+    SDL_Init(SDL_INIT_VIDEO);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
+    if (!window || !SDL_GL_CreateContext(window))
+        return EXIT_FAILURE;
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    glFinish();
+    std::_Exit(EXIT_SUCCESS);
+}
