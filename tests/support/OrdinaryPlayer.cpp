@@ -16,6 +16,7 @@
 #include "support/moves/ScreensMoves.h"
 #include "support/moves/TillMoves.h"
 #include "support/moves/TitleMoves.h"
+#include "support/moves/ToyMoves.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,11 @@ namespace {
 constexpr float kMoment = 0.25f;
 
 /// What may lie over a screen comes before the screens.
-constexpr std::array kMoves{
-    playLoading,    playPopups,     playPhoto,  playWish,     playHall,        playAvatarEditor, playBodyStep,
-    playFabricStep, playTailoring,  playSewing, playStuffing, playDressUpStep, playPictureStep,  playSceneStep,
-    playTill,       playMatchEntry, playMatch,  playMedals,   playShowcase,    playTitle,        playNight};
+constexpr std::array kMoves{playLoading,      playPopups,      playPhoto,       playWish,      playHall,
+                            playAvatarEditor, playBodyStep,    playFabricStep,  playTailoring, playSewing,
+                            playStuffing,     playDressUpStep, playPictureStep, playSceneStep, playTill,
+                            playMatchEntry,   playMatch,       playMedals,      playShowcase,  playTitle,
+                            playNight,        playToyRepair,   playToyCabinet};
 
 const std::map<WINDOW_ID, std::string> kNames = {
     {WINDOW_ID_LOADING, "start"},
