@@ -100,6 +100,11 @@ void Form::showWinForm(WINDOW_ID id) {
         scene->showWinForm(id);
 }
 
+void Form::blockTouches(float seconds) {
+    if (NavMenuForm* menu = navMenu())
+        menu->showTouchEnabledDelay(seconds);
+}
+
 void Form::showGuide(float seconds) {
     cancelGuide();
     timers().once(kHintTimer, seconds, [this] {

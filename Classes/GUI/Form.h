@@ -49,6 +49,8 @@ public:
     static UIGuideForm* guide();
     /// Leaves the present screen for another; nothing outside the game scene.
     static void showWinForm(WINDOW_ID id);
+    /// Has the menu bar swallow every touch for a while.
+    static void blockTouches(float seconds = kTapGuard);
 
     // Hints
 

@@ -12,6 +12,8 @@ public:
 
     /// Adds it to the running scene.
     void show();
+    /// Whether the host has an advertisement that is to be shown beside a pop-up.
+    static bool hasAdBeside();
 
 protected:
     /// Loads the layout and puts the box of that name in the middle of the window.
@@ -20,8 +22,6 @@ protected:
     engine::Node* openBox(const std::string& file, const std::string& boxName, float scale = 1);
     /// Shrinks the box, calls `then` and removes the pop-up; only the first call counts.
     void closeBox(Callback then = {});
-    /// Whether the host has an advertisement that is to be shown beside a pop-up.
-    static bool hasAdBeside();
 
 private:
     std::string _boxName;

@@ -146,6 +146,13 @@ void WidgetHelpers::shrinkToFit(Node* node, Size room) {
         node->setScale(std::min({node->scaleX(), room.width / node->width(), room.height / node->height()}));
 }
 
+Timeline* WidgetHelpers::playLayoutClip(Node* node, const std::string& file, const std::string& clip) {
+    auto* timeline = make<Timeline>(file);
+    node->runAction(timeline);
+    timeline->play(clip, Loop::No);
+    return timeline;
+}
+
 ParticleSystem* WidgetHelpers::addParticleOnNode(const std::string& file, Node* parent, Vec2 position, int zOrder) {
     auto* particles = make<ParticleSystem>(file);
     particles->setRemovesItself(true);

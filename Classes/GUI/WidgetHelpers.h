@@ -86,6 +86,9 @@ public:
     /// Scales a node down, if need be, until it fits.
     static void shrinkToFit(engine::Node* node, engine::Size room);
 
+    /// Plays a clip of a layout file once, on a node that holds that layout.
+    static engine::Timeline* playLayoutClip(engine::Node* node, const std::string& file, const std::string& clip);
+
     // Particles. Both remove themselves when they are over.
 
     static engine::ParticleSystem* addParticleOnNode(const std::string& file, engine::Node* parent,

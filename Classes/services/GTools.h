@@ -73,6 +73,8 @@ public:
 
     /// One of the `count` numbers from `min` on; `min` itself when there are none.
     static int random(int min, int count);
+    /// Any entry of a list that is not empty.
+    static auto pick(const auto& list) { return list[random(0, static_cast<int>(list.size()))]; }
     /// Different indexes into the list. None unless `count` is below the list's size.
     static std::vector<int> randomIndexFromList(const std::vector<int>& list, int count);
     /// The index, or -1.

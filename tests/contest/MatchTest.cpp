@@ -3,6 +3,8 @@
 #include "support/GameTest.h"
 #include "support/moves/ContestMoves.h"
 
+#include <set>
+
 using namespace engine;
 
 namespace {
@@ -140,6 +142,50 @@ TEST_F(MatchTest, TheScoreStaysOnTheBarAndEachStarIsEarnedOnce) {
         EXPECT_EQ(match->find<LoadingBar>("LoadingBar_Match")->percent(), score);
         EXPECT_EQ(match->stars(), stars) << "at " << score;
         EXPECT_EQ(Child::sees("Img_Lv_2/Img_Star"), stars >= 2) << "at " << score;
+    }
+}
+
+TEST_F(MatchTest, WavesGrowAndQuickenWithTheScore) {
+    const struct {
+        int score, waves;
+        std::set<long> sizes;
+    } levels[] = {{9, 20, {1}}, {10, 20, {2}}, {29, 20, {2}}, {30, 40, {2, 3}}, {49, 40, {2, 3}}, {50, 40, {3, 4}}};
+    for (const auto& [score, waves, sizes] : levels) {
+        MatchGameForm* match = startMatch();
+        Child::look("Img_Basket")->setY(-1000);
+        match->addScores(score);
+        child.wait(0.5f);
+
+        std::vector<long> seen;
+        for (int step = 0; step < 40 * 60; ++step) {
+            const std::vector<RefPtr<Image>> before(match->items().begin(), match->items().end());
+            device.step();
+            const auto isNew = [&](Image* item) { return std::ranges::count(before, item, &RefPtr<Image>::get) == 0; };
+            if (const long count = std::ranges::count_if(match->items(), isNew))
+                seen.push_back(count);
+        }
+        EXPECT_NEAR(seen.size(), waves, 1) << "at " << score;
+        EXPECT_EQ(std::set(seen.begin(), seen.end()), sizes) << "at " << score;
+    }
+}
+
+TEST_F(MatchTest, ACatchCountsOnceAndABombTakesPointsAway) {
+    provideSounds({RES_SOUND_ID_CATCH_CANDY, RES_SOUND_ID_CATCH_BOMB});
+    const struct {
+        int row, score;
+        RES_SOUND_ID sound;
+    } catches[] = {{5, 15, RES_SOUND_ID_CATCH_CANDY}, {7, 1, RES_SOUND_ID_CATCH_BOMB}};
+    for (const auto& [row, score, sound] : catches) {
+        MatchGameForm* match = startMatch();
+        child.waitUntil([&] { return !match->items().empty(); });
+        match->addScores(9);
+        Image* item = match->items().front();
+        item->stopAllActions();
+        item->setTag(row);
+        item->setPosition(Child::look("Panel_Basket")->worldBounds().center());
+        child.wait(0.5f);
+        EXPECT_EQ(match->score(), score);
+        EXPECT_EQ(timesHeard(sound), 1);
     }
 }
 

@@ -81,10 +81,13 @@ TEST_F(CustomerCharacterTest, WalksInAndTakesTapsOnlyOnceItWaits) {
     child.tap("Image_Dialog");
     EXPECT_EQ(taps, 2);
 
-    leaveAndComeBack(customer);
-    child.wait(10.5f);
-    EXPECT_TRUE(Child::canTouch("Image_Dialog"));
+    child.wait(9.5f);
     EXPECT_EQ(customer->clipName(), "sway");
+
+    leaveAndComeBack(customer);
+    child.wait(1);
+    EXPECT_TRUE(Child::canTouch("Image_Dialog"));
+    EXPECT_EQ(wishesShown, 2);
 }
 
 TEST_F(CustomerCharacterTest, OnceServedOrRefusedItTakesNoTapsNeverWaitsAgainAndLeaves) {

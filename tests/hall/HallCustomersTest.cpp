@@ -118,6 +118,18 @@ TEST_F(HallCustomers, TheRefusedAndTheServedLeaveAndAreCountedOnce) {
     EXPECT_THAT(tippedZones(), IsEmpty());
 }
 
+TEST_F(HallCustomers, ThePreviewBoardCanSendACustomerHome) {
+    openShop(1);
+    waitForCustomer(0);
+    Player::getInstance()->currentHero = customer(0);
+    hall().showEnterModuleDialog();
+    child.wait(0.5f);
+    child.tap("Img_Center/Btn_Exit");
+    child.wait(0.5f);
+    EXPECT_TRUE(customer(0)->isDismissed());
+    EXPECT_FALSE(Child::sees("Panel_Pop"));
+}
+
 TEST_F(HallCustomers, TheFreeMatchFollowsTheLastJobEvenIfTheHallIsLeftAtOnce) {
     for (const bool served : {true, false}) {
         for (const bool leaves : {true, false}) {

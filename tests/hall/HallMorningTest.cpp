@@ -1,5 +1,7 @@
 #include "hall/HallTest.h"
 
+#include "support/OrdinaryPlayer.h"
+
 #include <set>
 
 using namespace engine;
@@ -89,6 +91,20 @@ TEST_F(HallMorning, OnlyTheTippedZoneOpensAndThenTheShopDoes) {
         playUntil([] { return hall().customers().size() == 1; });
         EXPECT_EQ(hall().phase(), HALL_PHASE_OPEN);
     }
+}
+
+TEST_F(HallMorning, EachThingThatHappensIsHeardOnceAndInOrder) {
+    const auto sounds = {RES_SOUND_ID_VOICE_NEW_DAY,  RES_SOUND_ID_CLOCK_IN,        RES_SOUND_ID_ALL_DONE,
+                         RES_SOUND_ID_VOICE_CLEAN_UP, RES_SOUND_ID_STAR_DONE,       RES_SOUND_ID_VOICE_DRESS_ME,
+                         RES_SOUND_ID_SHOP_SIGN,      RES_SOUND_ID_VOICE_SHOP_OPEN, RES_SOUND_ID_VOICE_WELCOME};
+    provideSounds(sounds);
+    startDay(1);
+    OrdinaryPlayer(child).playUntil([] { return !hall().customers().empty(); });
+    child.wait(2);
+
+    std::vector<std::string> files;
+    std::ranges::transform(sounds, std::back_inserter(files), soundFileOf);
+    EXPECT_EQ(device.speaker().effects(), files);
 }
 
 TEST_F(HallMorning, TheToyTaskStaysUntilTheToysAreMended) {

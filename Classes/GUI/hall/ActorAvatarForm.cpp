@@ -56,10 +56,7 @@ void ActorAvatarForm::createUI() {
     createTabs();
     createItemBoard();
     fillSlots();
-    delayExecute(this, kFirstHintDelay, [this] {
-        if (!_itemBoardOpen)
-            randomClickGuide();
-    });
+    delayExecute(this, kFirstHintDelay, [this] { randomClickGuide(); });
 }
 
 void ActorAvatarForm::createButtons() {
@@ -201,7 +198,7 @@ void ActorAvatarForm::wearRandomOutfit() {
         const bool skipped = suit ? kind == AVATAR_KIND_COAT || kind == AVATAR_KIND_PANTS : kind == AVATAR_KIND_SUIT;
         const std::vector<int> choices = getUnlockItemsByClass(kind);
         if (!skipped && !choices.empty())
-            outfit[kind] = choices[GTools::random(0, static_cast<int>(choices.size()))];
+            outfit[kind] = GTools::pick(choices);
     }
     _avatar->setOutfit(outfit);
     playChangeClothSoundEffect();
@@ -248,5 +245,5 @@ void ActorAvatarForm::setButtonVisible(bool visible) {
 
 void ActorAvatarForm::randomClickGuide() {
     if (UIGuideForm* hand = guide())
-        hand->showClick(_tabs[GTools::random(0, AVATAR_KIND_COUNT)]->worldPosition());
+        hand->showClick(GTools::pick(_tabs)->worldPosition());
 }

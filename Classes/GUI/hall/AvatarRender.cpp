@@ -97,6 +97,7 @@ void AvatarRender::refreshAvatar() {
 
     const Avatar* hat = worn(AVATAR_KIND_HAT);
     _layers[AVATAR_KIND_HAT]->setPicture(hat ? hat->AniIcon : kDefaultHat);
+    saveAvatar();
 }
 
 void AvatarRender::showLayer(AVATAR_KIND kind, bool visible) {

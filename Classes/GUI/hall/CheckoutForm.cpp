@@ -20,11 +20,12 @@ namespace {
 
 constexpr int kCustomerZ = -1;
 constexpr float kSlideTime = 0.2f;
-constexpr float kMenuGuard = 0.5f;
 constexpr float kPraiseDelay = 2;
 /// How far the things at the ends of the counter reach beyond the window.
 constexpr float kLeftOverhang = 20;
 constexpr float kRightOverhang = 10;
+/// From the right edge to the parcel, in parcel widths.
+constexpr float kPackageInset = 0.7f;
 
 bool isAsWished(const Player& order) {
     const RoleArmature* customer = order.currentHero;
@@ -47,6 +48,7 @@ CheckoutForm::~CheckoutForm() {
 bool CheckoutForm::init() {
     countPrice();
     createUI();
+    hideBanner();
     return true;
 }
 
@@ -88,14 +90,14 @@ void CheckoutForm::createCustomer() {
     if (!_customer)
         return;
     _customer->setPosition(_customer->role()->CheckOutPos1);
-    _customer->playAction(ROLE_ACTION_PAY, Loop::Yes);
+    _customer->playAction(ROLE_ACTION_PAY, Loop::No);
     find("Panel_Hero")->addChild(_customer, kCustomerZ);
     find("Img_Dot_2")->setX(_customer->x());
 }
 
 void CheckoutForm::createPackage() {
     _package = find<Widget>("Panel_Package");
-    const float margin = 0.7f * _package->scaledSize().width;
+    const float margin = kPackageInset * _package->scaledSize().width;
     _package->setX(windowSize().width - margin);
     rememberHome(_package);
     _package->setX(windowSize().width + margin);
@@ -148,8 +150,7 @@ void CheckoutForm::onTouchPackageCallback(Widget* package, TouchPhase phase) {
 }
 
 void CheckoutForm::showResultLayer() {
-    if (NavMenuForm* menu = navMenu())
-        menu->showTouchEnabledDelay(kMenuGuard);
+    blockTouches();
     if (_customer)
         _customer->playAction(ROLE_ACTION_GLAD, Loop::No);
     playFanfare();
@@ -171,6 +172,6 @@ void CheckoutForm::onScheduleGuide(UIGuideForm& hand) {
     std::ranges::copy_if(_money, std::back_inserter(loose), &Widget::isTouchEnabled);
     if (loose.empty())
         return;
-    const Widget* piece = loose[GTools::random(0, static_cast<int>(loose.size()))];
+    const Widget* piece = GTools::pick(loose);
     hand.showSlideGuide(piece->worldPosition(), worldCenter(compartment(piece->tag())));
 }

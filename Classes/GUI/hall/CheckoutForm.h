@@ -42,7 +42,6 @@ private:
 
     void playEnterCashModeAnimation();
     void layOutMoney();
-    void layOutPieces(engine::Node* pile, int firstKind, float wait, float seconds, float scale);
     void openTill();
     engine::Widget* compartment(int kind) const;
     void onTouchCoinCallback(engine::Widget* piece, engine::TouchPhase phase);
@@ -58,6 +57,7 @@ private:
 
     Step _step = Step::Money;
     int _price = 0;
+    /// Rises with each piece that is picked up, which so lies over the others.
     int _topZ = 0;
 
     RoleArmature* _customer = nullptr; ///< Null when the order has none.

@@ -2,6 +2,7 @@
 
 #include "GUI/NavMenuForm.h"
 #include "GUI/hall/CheckoutForm.h"
+#include "GUI/hall/RoleArmature.h"
 #include "services/GTools.h"
 #include "services/SaveManage.h"
 
@@ -13,6 +14,18 @@ namespace {
 
 /// A piece's tag, which is also the index of its compartment.
 enum MoneyKind : int { kFirstNote, kSecondNote, kFirstCoin, kSecondCoin, kKindCount };
+
+/// The notes or the coins, and how they appear on the counter.
+struct Pile {
+    const char* panel;
+    MoneyKind firstKind;
+    float wait;
+    float growSeconds;
+    float scale;
+};
+
+constexpr Pile kPiles[] = {{"Panel_Paper", kFirstNote, 0.4f, 0.5f, 0.7f},
+                           {"Panel_Coin", kFirstCoin, 1.5f, 0.05f, 0.8f}};
 
 constexpr int kPiecesInPile = 4;
 constexpr int kSlotsInCompartment = 3;
@@ -36,6 +49,17 @@ std::string pictureOf(int kind) {
 /// A pile's piece or a compartment's slot, counted from 1.
 Image* spot(Node* parent, int number) {
     return parent->find<Image>(fmt::format("Img_Dot{}", number));
+}
+
+Image* layOutPiece(Image* piece, const Pile& pile, int index) {
+    // One of each of the two kinds, and the rest by chance: no compartment gets more than its slots.
+    const int kind = index < 2 ? pile.firstKind + index : GTools::random(pile.firstKind, 2);
+    piece->setTag(kind);
+    piece->setPicture(pictureOf(kind));
+    piece->setScale(0);
+    piece->runAction(sequence(delay(pile.wait), scaleTo(pile.growSeconds, pile.scale)));
+    Form::rememberHome(piece);
+    return piece;
 }
 
 /// A slot is taken as soon as a piece sets out for it, since another finger may bring the next before that one lands.
@@ -81,24 +105,17 @@ void CheckoutForm::playEnterCashModeAnimation() {
 }
 
 void CheckoutForm::layOutMoney() {
+    if (_customer)
+        _customer->playAction(ROLE_ACTION_PAY, Loop::Yes);
     playSound(RES_SOUND_ID_COIN);
-    layOutPieces(_drawer->find("Panel_Paper"), kFirstNote, 0.4f, 0.5f, 0.7f);
-    layOutPieces(_drawer->find("Panel_Coin"), kFirstCoin, 1.5f, 0.05f, 0.8f);
-}
-
-void CheckoutForm::layOutPieces(Node* pile, int firstKind, float wait, float seconds, float scale) {
-    pile->setVisible(true);
-    for (int i = 0; i < kPiecesInPile; ++i) {
-        // One of each of the two kinds, and the rest by chance: no compartment gets more than its slots.
-        const int kind = i < 2 ? firstKind + i : GTools::random(firstKind, 2);
-        Image* piece = spot(pile, i + 1);
-        piece->setTag(kind);
-        piece->setPicture(pictureOf(kind));
-        piece->setTouchHandler(std::bind_front(&CheckoutForm::onTouchCoinCallback, this));
-        piece->setScale(0);
-        piece->runAction(sequence(delay(wait), scaleTo(seconds, scale)));
-        rememberHome(piece);
-        _money.push_back(piece);
+    for (const Pile& pile : kPiles) {
+        Node* panel = _drawer->find(pile.panel);
+        panel->setVisible(true);
+        for (int index = 0; index < kPiecesInPile; ++index) {
+            Image* piece = layOutPiece(spot(panel, index + 1), pile, index);
+            piece->setTouchHandler(std::bind_front(&CheckoutForm::onTouchCoinCallback, this));
+            _money.push_back(piece);
+        }
     }
 }
 
@@ -110,8 +127,8 @@ void CheckoutForm::openTill() {
 }
 
 void CheckoutForm::onTouchCoinCallback(Widget* piece, TouchPhase phase) {
+    moveToFinger(piece);
     if (phase == TouchPhase::Began) {
-        moveToFinger(piece);
         piece->setZOrder(++_topZ);
         piece->parent()->setZOrder(_topZ);
     }

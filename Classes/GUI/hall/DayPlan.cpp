@@ -33,17 +33,17 @@ std::vector<const Module*> modulesOf(const std::vector<int>& ids) {
 
 /// Takes the first or any entry out of a list that is not empty.
 template <class T>
-T take(std::vector<T>& list, bool inOrder = false) {
+T take(std::vector<T>& list, bool inOrder) {
     const auto entry = list.begin() + (inOrder ? 0 : GTools::random(0, static_cast<int>(list.size())));
     const T taken = *entry;
     list.erase(entry);
     return taken;
 }
 
-int wishFrom(std::vector<int> choices, bool inOrder, std::size_t customer) {
+int wishFrom(const std::vector<int>& choices, bool inOrder, std::size_t customer) {
     if (inOrder)
         return customer < choices.size() ? choices[customer] : kDefaultWish;
-    return choices.empty() ? kDefaultWish : take(choices);
+    return choices.empty() ? kDefaultWish : GTools::pick(choices);
 }
 
 } // namespace
@@ -70,8 +70,8 @@ DayPlan::DayPlan(int day) : _preparation(rowOf(day, kLastPreparationRow)), _cust
 const Module* DayPlan::drawPrepareTask() const {
     if (!_preparation)
         return nullptr;
-    auto candidates = modulesOf(_preparation->PrepareTask);
-    return candidates.empty() ? nullptr : take(candidates);
+    const auto candidates = modulesOf(_preparation->PrepareTask);
+    return candidates.empty() ? nullptr : GTools::pick(candidates);
 }
 
 std::optional<DayPlan::Visit> DayPlan::drawVisit() {
@@ -81,7 +81,7 @@ std::optional<DayPlan::Visit> DayPlan::drawVisit() {
     const Module* errand = take(_errands, _customers->IsCustomerControl);
     usedCustomerTasks.push_back(errand->ID);
     const int pathBack = 2 * std::clamp(errand->PathID, 1, std::numeric_limits<int>::max() / 2);
-    return Visit{.role = take(_rolesAtHome),
+    return Visit{.role = take(_rolesAtHome, false),
                  .pathIn = pathBack - 1,
                  .pathBack = pathBack,
                  .modelId = wishFrom(_customers->RandDollModel, _customers->IsModelControl, customer),

@@ -4,7 +4,6 @@
 
 #include "Entity/ItemList.h"
 #include "Entity/ResourceManager.h"
-#include "GUI/NavMenuForm.h"
 #include "GUI/hall/AvatarRender.h"
 #include "GUI/hall/RewardShowRender.h"
 #include "services/GTools.h"
@@ -31,6 +30,10 @@ constexpr int kTipZ = 2;
 constexpr float kAvatarScale = 0.45f;
 constexpr Vec2 kToysPlace{0.4f, 0.75f};
 
+// The shopkeeper's bubble comes and goes.
+constexpr float kBubbleAway = 5;
+constexpr float kBubbleShown = 3;
+
 } // namespace
 
 HallForm::HallForm() : Form(WINDOW_ID_HALL) {
@@ -55,13 +58,12 @@ void HallForm::onEnter() {
     Form::onEnter();
     if (!root()) {
         createUI();
-        newDayPrepare();
         return;
     }
     // Leaving may have cut short a zone's rest after a tap, or the door's swing.
     for (Widget* zone : _zones)
         zone->setTouchEnabled(true);
-    playDoor("aniOpenDoor")->stopAtFrame(0);
+    playLayoutClip(root(), kLayout, "aniOpenDoor")->stopAtFrame(0);
     _avatar->refreshAvatar();
     continueDay();
 }
@@ -82,6 +84,7 @@ void HallForm::createUI() {
     createFurniture();
     createShopkeeper();
     createZones();
+    newDayPrepare();
 }
 
 void HallForm::createFurniture() {
@@ -135,10 +138,10 @@ void HallForm::wireZone(Widget* zone, WINDOW_ID window, Widget* burstAt, Callbac
         if (touched == _waiterDialog && dayPhase != HALL_PHASE_OPEN)
             return;
         playSound(RES_SOUND_ID_BUTTON);
-        burstStars(worldCenter(burstAt ? burstAt : touched));
+        addParticleOnNode(kStars, this, worldCenter(burstAt ? burstAt : touched), kEffectZ);
         if (feedback)
             feedback();
-        blockTouches(kTapGuard);
+        blockTouches();
         delayExecute(touched, kTapGuard, [this, window] { onTouchModuleCallback(window); });
     });
 }
@@ -184,32 +187,15 @@ void HallForm::delayShowWaiterDialog() {
     _waiterDialog->stopAllActions();
     _waiterDialog->setTouchEnabled(true);
     _waiterDialog->setScale(0);
-    _waiterDialog->runAction(forever(
-        sequence(delay(5), scaleTo(0.4f, 1.05f), scaleTo(0.1f, 0.95f), scaleTo(0.05f, 1), delay(3), scaleTo(0.2f, 0))));
+    _waiterDialog->runAction(forever(sequence(delay(kBubbleAway), scaleTo(0.4f, 1.05f), scaleTo(0.1f, 0.95f),
+                                              scaleTo(0.05f, 1), delay(kBubbleShown), scaleTo(0.2f, 0))));
 }
 
-Timeline* HallForm::playDoor(const char* clip) {
-    auto* timeline = make<Timeline>(kLayout);
-    root()->runAction(timeline);
-    timeline->play(clip, Loop::No);
-    return timeline;
-}
-
-void HallForm::openDoorNotify() {
-    playDoor("aniOpenDoor");
-    playSound(RES_SOUND_ID_DOOR);
-}
-
-void HallForm::closeDoorNotify() {
-    playDoor("aniCloseDoor");
+void HallForm::swingDoor(const char* clip) {
+    playLayoutClip(root(), kLayout, clip);
     playSound(RES_SOUND_ID_DOOR);
 }
 
 void HallForm::refreshRewardShow() {
     _shelf->updateRewardShow();
-}
-
-void HallForm::blockTouches(float seconds) {
-    if (NavMenuForm* menu = navMenu())
-        menu->showTouchEnabledDelay(seconds);
 }

@@ -56,23 +56,23 @@ private:
     /// Between one thing that happens by itself and the next.
     static constexpr float kBeat = 1;
     static constexpr int kOverlayZ = 20;
-    static constexpr const char* kStars = "animation/effect_wancheng_star.plist";
+    static constexpr const char* kStars = "particle/effect_wancheng_star.plist";
 
     // The room
     void createUI();
     void createFurniture();
     void createShopkeeper();
     void createZones();
+    /// Stars burst at `burstAt`, or else at the zone itself.
     void wireZone(engine::Widget* zone, WINDOW_ID window, engine::Widget* burstAt, Callback feedback = {});
     void onTouchModuleCallback(int windowId);
     void addTip(int moduleId);
     void removeTip(int moduleId);
     void delayShowWaiterDialog();
-    engine::Timeline* playDoor(const char* clip);
-    void openDoorNotify();
-    void closeDoorNotify();
+    void swingDoor(const char* clip);
+    void openDoorNotify() { swingDoor("aniOpenDoor"); }
+    void closeDoorNotify() { swingDoor("aniCloseDoor"); }
     void refreshRewardShow();
-    static void blockTouches(float seconds);
 
     // Boards, one at a time. Each is a box named Img_Center on a dimmed window.
     engine::Node* showBoard(const std::string& file);
@@ -99,6 +99,7 @@ private:
     // The day
     void newDayPrepare();
     void continueDay();
+    void continueBusiness();
     void showDailyWorkBeforeShopOpened();
     /// Only enters the hall anew.
     static void showRateAppDialog() { showWinForm(WINDOW_ID_HALL); }

@@ -4,6 +4,7 @@
 
 #include "Entity/ItemList.h"
 #include "GUI/NavMenuForm.h"
+#include "GUI/PopupForm.h"
 #include "GUI/hall/RoleArmature.h"
 #include "services/GTools.h"
 #include "services/Player.h"
@@ -77,7 +78,7 @@ void HallForm::showDayBoard(const std::string& signClip, const char* particles, 
     Node* box = showBoard("ui/UI_Hall_NewDay.csb");
     hideOwnPicture(box);
     hangDoorSign(box->find("Img_Title"), signClip);
-    if (ZorvSDK::getInstance()->isNativeWithNgs() && ZorvSDK::getInstance()->haveNativeAd())
+    if (PopupForm::hasAdBeside())
         box->runAction(sequence(delay(kAdDelay), call([box] { makeRoomForAd(box); })));
 
     Image* button = localize(box->find<Image>("Btn_Close"));
@@ -108,7 +109,7 @@ void HallForm::showEnterModuleDialog() {
 
     const auto answer = [&](std::string_view button, const Callback& act) {
         onPress(box->find<Widget>(button), [this, act] {
-            blockTouches(kTapGuard);
+            blockTouches();
             closeBoard(act);
         });
     };

@@ -90,7 +90,7 @@ void HallForm::stampCard(Widget* card, Skeleton* clock) {
         label->setVisible(true);
     };
     const auto celebrate = [this, card] {
-        addParticleOnNode(kStars, this, card->worldPosition(), kEffectZ);
+        burstStars(card->worldPosition());
         playSound(RES_SOUND_ID_ALL_DONE);
     };
     const auto close = [this] { closeBoard([this] { showShopCleaningMode(); }); };
@@ -214,6 +214,6 @@ void HallForm::hideShopCleaningMode() {
     // The tool's noise stops first, or it would take the jingle with it.
     SoundManage::getInstance()->stopSound();
     playSound(RES_SOUND_ID_STAR_DONE);
-    addParticleOnNode(kStars, this, size().center(), kEffectZ);
+    burstStars(windowCenter());
     delayExecute(this, kBeat, [this] { showDailyWorkBeforeShopOpened(); });
 }

@@ -37,7 +37,7 @@ void HallForm::admitCustomers() {
     createHeros();
     timers().every(kArrivalTimer, kArrivalInterval, [this] { createHeros(); });
     // The hall may have been left before the offer was due, and without it the day would never end.
-    if (isQuotaFinished())
+    if (isQuotaFinished() && !Player::getInstance()->freeMatchDone)
         showFreeMatch();
 }
 
@@ -83,7 +83,7 @@ void HallForm::showEnterCakeModeSelect() {
 }
 
 void HallForm::onWishAnswered(int answer) {
-    blockTouches(kTapGuard);
+    blockTouches();
     if (answer == CustomNeedForm::kAccepted) {
         showWinForm(WINDOW_ID_MODEL_SELECTED);
         return;
@@ -140,6 +140,6 @@ void HallForm::onScheduleGuide(UIGuideForm& hand) {
         showGuide();
     } else if (!isQuotaFinished()) {
         guideShowing = true;
-        hand.showClick(waiting[GTools::random(0, static_cast<int>(waiting.size()))]->toWorld(kChest));
+        hand.showClick(GTools::pick(waiting)->worldPosition() + kChest);
     }
 }

@@ -28,6 +28,9 @@ void HallForm::initTestData() {
     hideSlideGuide();
     hideWidgetItem(_cleaningPanel);
     prepareTasks.clear();
+    _plan = DayPlan(DayPlan::today());
+    _customers.clear();
+    finishedCount = 0;
     dayPhase = HALL_PHASE_OPEN;
     showShopOpenAnimation();
 }
@@ -36,17 +39,20 @@ void HallForm::continueDay() {
     for (RoleArmature* customer : _customers)
         customer->resumeVisit();
 
-    Player& player = *Player::getInstance();
-    if (dayPhase == HALL_PHASE_PREPARE && prepareTasks.empty() && !_board) {
+    if (dayPhase == HALL_PHASE_OPEN)
+        continueBusiness();
+    else if (dayPhase == HALL_PHASE_PREPARE && prepareTasks.empty() && !_board)
         timers().once(kBoardTimer, kBeat, [this] { showShopOpenAnimation(); });
-    } else if (dayPhase == HALL_PHASE_OPEN && std::exchange(player.freeMatchDone, false)) {
+}
+
+void HallForm::continueBusiness() {
+    admitCustomers();
+    cancelGuide();
+    if (std::exchange(Player::getInstance()->freeMatchDone, false)) {
         dayPhase = HALL_PHASE_CLOSE;
         removeTip(kMatchModule);
-        cancelGuide();
         timers().once(kBoardTimer, kBeat, [this] { showShopCloseAnimation(); });
-    } else if (dayPhase == HALL_PHASE_OPEN) {
-        admitCustomers();
-        cancelGuide();
+    } else {
         delayExecute(this, kBeat, [this] { showGuide(); });
     }
 }
@@ -76,7 +82,7 @@ void HallForm::finishPreparedToy() {
 }
 
 void HallForm::showShopOpenAnimation() {
-    showDayBoard("animation_open", "particle/effect_wancheng_star.plist", [this] { openShop(); });
+    showDayBoard("animation_open", kStars, [this] { openShop(); });
 }
 
 void HallForm::openShop() {
@@ -94,7 +100,7 @@ void HallForm::showFreeMatch() {
 void HallForm::showShopCloseAnimation() {
     stopAdmitting();
     DayPlan::turnCalendar();
-    showDayBoard("animation_close", kStars, [this] { finishOneDay(); });
+    showDayBoard("animation_close", "animation/effect_wancheng_star.plist", [this] { finishOneDay(); });
 }
 
 void HallForm::finishOneDay() {

@@ -70,10 +70,7 @@ void MatchGameForm::playEnterGameAnimation() {
     hideOwnPicture(center);
     GTools::layoutCenter(center);
 
-    auto* timeline = make<Timeline>(kCountdownLayout);
-    _countdown->runAction(timeline);
-    timeline->play("animation0", Loop::No);
-    timeline->setEndHandler([this] {
+    playLayoutClip(_countdown, kCountdownLayout, "animation0")->setEndHandler([this] {
         std::exchange(_countdown, nullptr)->removeFromParent();
         startGame();
     });

@@ -42,6 +42,9 @@ constexpr float kFallOvershoot = 200;
 constexpr float kGoneBelow = -30;
 constexpr float kFallSeconds = 3;
 constexpr float kStagger = 0.2f;
+constexpr float kPuffSeconds = 0.5f;
+constexpr float kPointsSeconds = 1.5f;
+constexpr Vec2 kPointsRise{0, 200};
 
 constexpr int kItemZ = 10;
 constexpr int kPointsZ = 99;
@@ -111,7 +114,7 @@ void MatchGameForm::catchItem(Image* item) {
     if (kind.isBomb()) {
         auto* puff = make<Image>("imgs/match/ani_bomb.png");
         puff->setPosition(item->position());
-        puff->runAction(sequence(fadeOut(0.5f), removeSelf()));
+        puff->runAction(sequence(fadeOut(kPuffSeconds), removeSelf()));
         _gamePanel->addChild(puff, kEffectZ);
     }
 }
@@ -133,6 +136,6 @@ void MatchGameForm::floatPoints(int points) {
     const TextStyle style{.font = "fonts/ARLRDBD.TTF", .fontSize = 50, .color = kYellow, .outlineWidth = 1};
     auto* label = make<Text>(fmt::format("{:+}", points), style);
     label->setPosition(_basket->position());
-    label->runAction(sequence(moveBy(1.5f, {0, 200}), removeSelf()));
+    label->runAction(sequence(moveBy(kPointsSeconds, kPointsRise), removeSelf()));
     _gamePanel->addChild(label, kPointsZ);
 }

@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-/// The player's own character stands between two rivals, who applaud.
+/// The player's own character and two rivals, who applaud.
 constexpr std::array kRoleIds{2, 5, 4};
 constexpr int kPlayerRoleId = 5;
 
@@ -109,12 +109,10 @@ void MedalGivingForm::makeReward() {
     Player* player = Player::getInstance();
     player->rewardId = 0;
     player->coinsEarned = 0;
-    if (!checkUnlockAll() && GTools::random(0, placing.tickets) < placing.winningTickets) {
-        const std::vector<Rewards*> rewards = rewardsToWin();
-        player->rewardId = rewards[GTools::random(0, static_cast<int>(rewards.size()))]->ID;
-    } else {
+    if (!checkUnlockAll() && GTools::random(0, placing.tickets) < placing.winningTickets)
+        player->rewardId = GTools::pick(rewardsToWin())->ID;
+    else
         player->coinsEarned = GTools::random(placing.leastCoins, placing.mostCoins - placing.leastCoins + 1);
-    }
 }
 
 bool MedalGivingForm::checkUnlockAll() {

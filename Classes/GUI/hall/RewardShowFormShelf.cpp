@@ -15,6 +15,7 @@ constexpr float kWayHome = 0.2f;
 constexpr float kQuickMove = 0.1f;
 constexpr float kRemovalDelay = 0.2f;
 constexpr Vec2 kBob{0, 5};
+constexpr float kBobSeconds = 0.5f;
 
 Node* markerOf(Node* layout, int place) {
     return layout->find("Panel_Reward")->find(fmt::format("Img_Node{}", place + 1));
@@ -46,7 +47,7 @@ void RewardShowForm::createShelf() {
         hideOwnPicture(markerOf(root(), place));
         Node* arrow = markerOf(root(), place)->find("Img_To1");
         const Vec2 rest = arrow->position();
-        arrow->runAction(forever(sequence(moveTo(0.5f, rest + kBob), moveTo(0.5f, rest - kBob))));
+        arrow->runAction(forever(sequence(moveTo(kBobSeconds, rest + kBob), moveTo(kBobSeconds, rest - kBob))));
     }
     updateRewardShow();
 }
@@ -104,7 +105,7 @@ void RewardShowForm::onTouchRewardItem(Widget* icon, const Rewards& object) {
     showDishToy(object);
     restoreWidgetPosition(_pDishToy, 0);
     _pDishToy->setTouchEnabled(true);
-    addParticleOnNode("animation/effect_wancheng_star.plist", this, GTools::toWorldPoint(_pDishToy), kEffectZ);
+    burstStars(_pDishToy->worldPosition());
     playSound(RES_SOUND_ID_STAR_DONE);
 }
 

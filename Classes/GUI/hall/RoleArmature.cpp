@@ -17,6 +17,7 @@ namespace {
 constexpr int kDialogZ = 1;
 constexpr int kSparkleZ = 10;
 constexpr float kDollScale = 0.15f;
+constexpr Vec2 kDollPlace{0.6f, 0.5f};
 constexpr float kBubbleRest = 6;
 
 constexpr int kOneStarAnimation = 11;
@@ -45,7 +46,7 @@ bool RoleArmature::init() {
 
     _dollPanel = dialog->find<Widget>("Panel_Doll");
     _doll = make<DollRender>();
-    _doll->setPosition({_dollPanel->scaledSize().width * 0.6f, _dollPanel->scaledSize().height * 0.5f});
+    _doll->setPosition(_dollPanel->scaledSize().at(kDollPlace));
     _doll->setScale(kDollScale);
     _dollPanel->addChild(_doll);
 

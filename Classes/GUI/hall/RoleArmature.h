@@ -71,6 +71,8 @@ public:
     void playEatAnimation() { playAnimationById(ROLE_ACTION_EAT, true); }
     void stopEatAnimation() { playEatAnimation(); }
     void playGiveMoneyAnimation();
+    /// Without an id there is nothing to play.
+    static void playAnimation() {}
     void playRateStarAnimation(int stars);
 
     // The visit

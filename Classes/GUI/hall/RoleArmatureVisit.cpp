@@ -109,8 +109,10 @@ void RoleArmature::finishWalkInstance() {
 void RoleArmature::resumeVisit() {
     if (_status == ROLE_STATUS_WALK)
         finishWalkInstance();
-    else if (_status == ROLE_STATUS_READY)
+    else if (isDismissed())
         arrive();
+    else if (_status == ROLE_STATUS_READY)
+        showDialog();
 }
 
 void RoleArmature::dismiss(Outcome outcome) {
@@ -119,7 +121,6 @@ void RoleArmature::dismiss(Outcome outcome) {
     _outcome = outcome;
     _waiting = false;
     stopAction(kIdleTag);
-    hideDialog();
     setTouchEnable(false);
     playAction(outcome == Outcome::Served ? ROLE_ACTION_GLAD : ROLE_ACTION_SORRY, Loop::No);
     runAction(sequence(delay(kFarewellSeconds), call([this] { startGoBack(); })));
@@ -148,7 +149,7 @@ void RoleArmature::finishJobAndGotoBar() {
 void RoleArmature::fidgetWhileWaiting() {
     repeatWhileIdle([this] {
         constexpr std::array kFidgets{ROLE_ACTION_LOOK_AROUND, ROLE_ACTION_YAWN, ROLE_ACTION_GREET};
-        playAction(kFidgets[GTools::random(0, kFidgets.size())], Loop::No);
+        playAction(GTools::pick(kFidgets), Loop::No);
     });
 }
 

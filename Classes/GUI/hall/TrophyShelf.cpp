@@ -1,7 +1,10 @@
 #include "GUI/hall/TrophyShelf.h"
 
 #include "Entity/ItemList.h"
+#include "GUI/WidgetHelpers.h"
 #include "services/SaveManage.h"
+
+#include <array>
 
 using namespace engine;
 
@@ -22,9 +25,10 @@ constexpr Trim kTrims[] = {
     {REWARD_TYPE_TITLE, SAVE_ID_INT_REWARDSHOW_TITLE, 6, "Img_Title"},
 };
 
-SAVE_ID saveOf(int place) {
-    return static_cast<SAVE_ID>(SAVE_ID_INT_REWARDSHOW_POS1 + place);
-}
+constexpr std::array<SAVE_ID, TrophyShelf::kPlaceCount> SHOWCASE_SLOT_SAVES{
+    SAVE_ID_INT_REWARDSHOW_POS1, SAVE_ID_INT_REWARDSHOW_POS2, SAVE_ID_INT_REWARDSHOW_POS3,
+    SAVE_ID_INT_REWARDSHOW_POS4, SAVE_ID_INT_REWARDSHOW_POS5, SAVE_ID_INT_REWARDSHOW_POS6,
+    SAVE_ID_INT_REWARDSHOW_POS7, SAVE_ID_INT_REWARDSHOW_POS8, SAVE_ID_INT_REWARDSHOW_POS9};
 
 const Rewards* rewardOfType(int id, REWARD_TYPE type) {
     const Rewards* reward = ItemList::getInstance()->getRewardById(id);
@@ -34,7 +38,7 @@ const Rewards* rewardOfType(int id, REWARD_TYPE type) {
 } // namespace
 
 const Rewards* TrophyShelf::objectAt(int place) {
-    const int id = SaveManage::getIntSave(saveOf(place));
+    const int id = SaveManage::getIntSave(SHOWCASE_SLOT_SAVES.at(place));
     if (id <= 0)
         return nullptr;
     const Rewards* object = rewardOfType(id, REWARD_TYPE_SHELF_1);
@@ -42,7 +46,7 @@ const Rewards* TrophyShelf::objectAt(int place) {
 }
 
 void TrophyShelf::setObjectAt(int place, const Rewards* object) {
-    SaveManage::setIntSave(saveOf(place), object ? object->ID : 0);
+    SaveManage::setIntSave(SHOWCASE_SLOT_SAVES.at(place), object ? object->ID : 0);
 }
 
 void TrophyShelf::choose(const Rewards& trim) {
@@ -66,9 +70,7 @@ Node* TrophyShelf::drawPlace(Node* layout, int place) {
     Node* node = loadLayout(file);
     node->setPosition(panel->size().at(kFoothold));
     panel->addChild(node);
-    auto* timeline = make<Timeline>(file);
-    node->runAction(timeline);
-    timeline->play("touch", Loop::No);
+    WidgetHelpers::playLayoutClip(node, file, "touch");
     return node;
 }
 
