@@ -13,6 +13,19 @@ namespace {
 
 constexpr float kCountdownBeat = 0.6f;
 constexpr int kGoStep = 3;
+constexpr float kSignStartScale = 4;
+constexpr float kSignStep = 0.5f;
+
+// What flies to the top bar first hops out and down, and rests there.
+constexpr float kHopSeconds = 0.3f;
+constexpr float kRestSeconds = 0.3f;
+constexpr float kFlightSeconds = 0.5f;
+constexpr float kArrivalScale = 0.2f;
+
+/// From `least` to one below `beyond`.
+float randomBetween(int least, int beyond) {
+    return least + randomBelow(beyond - least);
+}
 
 void closeBoard(Widget*& board) {
     if (board)
@@ -23,6 +36,14 @@ void closeBoard(Widget*& board) {
 
 MiniBaseLayer::~MiniBaseLayer() {
     MiniGTools::stopAllSound();
+}
+
+bool MiniBaseLayer::init() {
+    preLoadResource();
+    createUI();
+    refresh();
+    startGame();
+    return true;
 }
 
 void MiniBaseLayer::loadScreen(const std::string& layout) {
@@ -68,16 +89,17 @@ void MiniBaseLayer::showCountdownStep(int countdownStep) {
     auto* sign = make<Sprite>(go ? localized("Minigames/Common/countdown_go.png")
                                  : fmt::format("Minigames/Common/countdown_{:02}.png", kGoStep - countdownStep));
     sign->setPosition(windowCenter());
-    sign->setScale(4);
-    sign->runAction(sequence(scaleTo(0.5f, 1), fadeOut(0.5f), delay(0.5f), removeSelf()));
+    sign->setScale(kSignStartScale);
+    sign->runAction(sequence(scaleTo(kSignStep, 1), fadeOut(kSignStep), delay(kSignStep), removeSelf()));
     addChild(sign, kEffectZ);
 }
 
 Action* MiniBaseLayer::flightTo(const Node* label, float sideways) {
-    const float drop = randomBelow(60) - 130;
-    const float height = randomBelow(60) + 70;
-    return sequence(jumpBy(0.3f, {sideways, drop}, height), delay(0.3f),
-                    together(moveTo(0.5f, MiniGTools::toWorldPoint(label)), scaleTo(0.5f, 0.2f)));
+    const float drop = randomBetween(-130, -70);
+    const float height = randomBetween(70, 130);
+    return sequence(
+        jumpBy(kHopSeconds, {sideways, drop}, height), delay(kRestSeconds),
+        together(moveTo(kFlightSeconds, MiniGTools::toWorldPoint(label)), scaleTo(kFlightSeconds, kArrivalScale)));
 }
 
 void MiniBaseLayer::flyStars(int count, Vec2 from, float wait, const std::function<void()>& onEachShown) {
@@ -85,7 +107,7 @@ void MiniBaseLayer::flyStars(int count, Vec2 from, float wait, const std::functi
         auto* star = make<Sprite>("Minigames/Common/ui_minigame_floor_stars.png");
         star->setPosition(from);
         star->setVisible(false);
-        star->runAction(sequence(delay(wait), reveal(), call(onEachShown), flightTo(scoreLabel, randomBelow(100) - 50),
+        star->runAction(sequence(delay(wait), reveal(), call(onEachShown), flightTo(scoreLabel, randomBetween(-50, 50)),
                                  call([this] { onAddCoinCallback(); }), removeSelf()));
         addChild(star, kEffectZ);
     }
@@ -171,6 +193,7 @@ void MiniBaseLayer::resumeGame() {
 void MiniBaseLayer::restartGame() {
     restoreVolumes();
     miniTools().hideNativeAd();
+    stage().replaceScene(MiniGame::createGameScene(gameIndex));
 }
 
 void MiniBaseLayer::quitGame() {

@@ -21,10 +21,12 @@ public:
     void showPausePanel();
     void showGameOverPanel();
     void resumeGame();
-    virtual void restartGame();
+    /// Starts the same game afresh, in a new scene.
+    void restartGame();
     /// Leaves the module with the reward if the target has been reached, and goes back to the list otherwise.
     void quitGame();
 
+    bool init() override;
     void onEnter() override { setListensForKeys(true); }
     void onExit() override { setListensForKeys(false); }
     void onKeyReleased(engine::KeyEvent& event) override;
@@ -36,6 +38,12 @@ protected:
     static constexpr int kEffectZ = 10;
 
     explicit MiniBaseLayer(MINI_GAME_INDEX index) : gameIndex(index) {}
+
+    // A game is built in these three steps.
+
+    virtual void preLoadResource() = 0;
+    virtual void createUI() = 0;
+    virtual void startGame() = 0;
 
     /// Loads the game's layout into rootWidget, sets up its top bar and starts listening for touches.
     void loadScreen(const std::string& layout);

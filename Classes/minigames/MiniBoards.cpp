@@ -8,8 +8,16 @@ using namespace engine;
 namespace mini {
 namespace {
 
+// When the parts of a board pop in, in seconds from its opening.
 constexpr float kTitleDelay = 0.2f;
 constexpr float kAdDelay = 0.5f;
+constexpr float kPauseButtonsDelay = 0.6f;
+constexpr float kCloseDelay = 0.8f;
+constexpr float kScoreSignDelay = 0.6f;
+constexpr float kScoreDelay = 0.7f;
+constexpr float kTargetSignDelay = 0.8f;
+constexpr float kTargetDelay = 0.9f;
+constexpr float kGameOverButtonsDelay = 1;
 
 bool nativeAdIsWelcome() {
     return !miniTools().isRejectPopAndNative() && miniTools().isNativeAdLoaded();
@@ -67,13 +75,13 @@ Widget* makePauseBoard(const BoardActions& actions, Vec2 closePosition, std::fun
     });
 
     popInTitle(root, "Img_Title");
-    popInButton(root, "Button_Restart", 0.6f, actions.restart);
-    popInButton(root, "Button_Quit", 0.6f, actions.quit);
+    popInButton(root, "Button_Restart", kPauseButtonsDelay, actions.restart);
+    popInButton(root, "Button_Quit", kPauseButtonsDelay, actions.quit);
 
     auto* closeButton = root->find<Widget>("Button_Close");
     closeButton->setPosition(closeButton->toParentSpace(closePosition));
     onClick(closeButton, std::move(close));
-    delayShowNode(closeButton, 0.8f);
+    delayShowNode(closeButton, kCloseDelay);
 
     if (showPop)
         miniTools().showPop1();
@@ -88,14 +96,14 @@ Widget* makeGameOverBoard(const BoardActions& actions, int score, int target) {
     popInTitle(root, "Img_Success_Title", success);
     popInTitle(root, "Img_Fail_Title", !success);
     delayShowNode(root->find("Img_Board_Bg"), kTitleDelay);
-    delayShowNode(findLocalized(root, "Img_Bonus"), 0.6f);
-    popInNumber(root, "Label_Ticket_1", score, 0.7f, success);
-    popInNumber(root, "Label_Ticket_2", score, 0.7f, !success);
-    delayShowNode(findLocalized(root, "Img_Target"), 0.8f);
-    popInNumber(root, "Label_Ticket_3", target, 0.9f);
+    delayShowNode(findLocalized(root, "Img_Bonus"), kScoreSignDelay);
+    popInNumber(root, "Label_Ticket_1", score, kScoreDelay, success);
+    popInNumber(root, "Label_Ticket_2", score, kScoreDelay, !success);
+    delayShowNode(findLocalized(root, "Img_Target"), kTargetSignDelay);
+    popInNumber(root, "Label_Ticket_3", target, kTargetDelay);
 
-    Widget* retry = popInButton(root, "Button_Retry", 1, actions.restart);
-    Widget* quit = popInButton(root, "Button_Quit", 1, actions.quit);
+    Widget* retry = popInButton(root, "Button_Retry", kGameOverButtonsDelay, actions.restart);
+    Widget* quit = popInButton(root, "Button_Quit", kGameOverButtonsDelay, actions.quit);
     if (success) {
         retry->setVisible(false);
         quit->setX(root->find("Panel_Board")->width() / 2);

@@ -41,20 +41,20 @@ Node* MiniTimedLayer::flyTime(int seconds, const std::string& amount, Vec2 from,
     number->setScale(0.6f);
     clock->addChild(number);
 
+    const auto arrive = [this, seconds] { seconds > 0 ? onAddTimeCallback(seconds) : onSubTimeCallback(-seconds); };
     clock->setPosition(from);
     clock->setVisible(false);
-    clock->runAction(sequence(delay(wait), reveal(), flightTo(timeLabel, 0),
-                              call([this, seconds] { addTime(seconds); }), removeSelf()));
+    clock->runAction(sequence(delay(wait), reveal(), flightTo(timeLabel, 0), call(arrive), removeSelf()));
     addChild(clock, kEffectZ);
     return clock;
 }
 
-void MiniTimedLayer::addTime(int seconds) {
+void MiniTimedLayer::changeTime(int seconds, EFFECT_MUSIC sound) {
     if (isGameOver())
         return;
     secondsLeft = std::clamp(secondsLeft + seconds, 0, kFullTime);
     refresh();
-    miniTools().playEffect(seconds > 0 ? EFFECT_MUSIC_INCREASETIME : EFFECT_MUSIC_DECREASETIME);
+    miniTools().playEffect(sound);
 }
 
 void MiniTimedLayer::refresh() {

@@ -26,7 +26,10 @@ private:
     static constexpr int kFullTime = 120;
 
     void cunDownTick();
-    void addTime(int seconds);
+    void onAddTimeCallback(int seconds) { changeTime(seconds, EFFECT_MUSIC_INCREASETIME); }
+    void onSubTimeCallback(int seconds) { changeTime(-seconds, EFFECT_MUSIC_DECREASETIME); }
+    /// Does nothing once the game is over.
+    void changeTime(int seconds, EFFECT_MUSIC sound);
 
     engine::Digits* timeLabel = nullptr;
     int secondsLeft = kFullTime;

@@ -126,3 +126,15 @@ TEST_F(Fishing, EachCatchPaysWhatItsRowSays) {
         EXPECT_NEAR(fishing->getSecondsLeft(), std::min(seconds + gain - 1, 120), 1);
     }
 }
+
+TEST(FishBand, KeepsEachFishClearOfTheLastAndFindsAPlaceForAGiant) {
+    FishBand band;
+    float last = band.chooseY(80);
+    for (int fish = 0; fish < 200; ++fish) {
+        const float y = band.chooseY(80);
+        ASSERT_TRUE(y - 40 >= 100 && y + 40 <= 390) << y;
+        ASSERT_GE(std::abs(y - std::exchange(last, y)), 40);
+    }
+    for (const float height : {280.0f, 280.0f, 290.0f, 500.0f})
+        EXPECT_NEAR(band.chooseY(height), 100 + height / 2, 10);
+}

@@ -128,6 +128,15 @@ TEST_P(PickerLockTest, AVideoItemSeenOfflineCostsCoinsForTheRestOfTheRun) {
     EXPECT_EQ(badge(picker.video), "video");
 }
 
+TEST_P(PickerLockTest, ATapNoticesThatTheNetworkHasGoneExceptOnAFabric) {
+    open(true);
+    device.host().answer("isNetworkAvailable", false);
+    EXPECT_FALSE(choose(picker.video));
+    const bool isFabric = picker.holder == std::string(kFabricList);
+    EXPECT_EQ(Child::sees("Btn_Video"), isFabric);
+    EXPECT_EQ(shown<UnlockItemForm>() != nullptr, !isFabric);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pickers, PickerLockTest, testing::ValuesIn(kPickers),
                          [](const auto& test) { return test.param.name; });
 

@@ -125,6 +125,19 @@ TEST_F(PickerTest, TheHandShowsWhatToTapUntilItIsTapped) {
     }
 }
 
+TEST_F(PickerTest, TheOptionalStepsOfferTheArrowAfterASecondClearOfTheirLists) {
+    for (const auto& [step, fromRight] :
+         {std::pair{WINDOW_ID_DRESS_UP, 450}, {WINDOW_ID_PICTURE, 200}, {WINDOW_ID_SCENE_SELECT, 200}}) {
+        SCOPED_TRACE(step);
+        startAt(step);
+        child.wait(0.8f);
+        EXPECT_FALSE(Child::sees(kNext));
+        child.wait(0.3f);
+        ASSERT_TRUE(Child::canTouch(kNext));
+        EXPECT_NEAR(Child::look(kNext)->worldPosition().x, windowSize().width - fromRight, 0.1f);
+    }
+}
+
 TEST_F(PickerTest, ClothesHangLowerHoweverOftenTheTabsAreSwitched) {
     startAt(WINDOW_ID_DRESS_UP);
     const Node* slot = Child::look("Panel_Item6");

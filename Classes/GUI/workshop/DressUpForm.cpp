@@ -2,6 +2,7 @@
 
 #include "GUI/UIGuideForm.h"
 #include "GUI/hall/DollRender.h"
+#include "GUI/workshop/Handiwork.h"
 #include "services/Player.h"
 
 using namespace engine;
@@ -37,21 +38,12 @@ void DressUpForm::createUI() {
     fillWindow(find("Img_Bg"));
     find("Panel_Tool")->setX(width());
 
-    createDoll();
+    _doll = placeDoll(Handiwork::makeBareDoll(), find("Panel_Doll"), kDollPlace);
     createTabs();
     createSlots();
     onCutType();
     showGuide();
     offerNext(kNextDelay, kNextFromRight);
-}
-
-void DressUpForm::createDoll() {
-    const Player* order = Player::getInstance();
-    _doll = make<DollRender>();
-    _doll->modelId = order->dollModelId;
-    _doll->textureId = order->dollTextureId;
-    _doll->colorId = order->dollColorId;
-    placeDoll(_doll, find("Panel_Doll"), kDollPlace);
 }
 
 void DressUpForm::createTabs() {

@@ -14,7 +14,6 @@ public:
 
 private:
     void createUI();
-    void createDoll();
     void createTabs();
     void createSlots();
     /// Redraws the tabs and the slots for the open tab.

@@ -4,7 +4,6 @@
 #include "GUI/hall/DollRender.h"
 #include "GUI/workshop/Handiwork.h"
 #include "services/GTools.h"
-#include "services/Player.h"
 
 using namespace engine;
 
@@ -19,14 +18,16 @@ constexpr float kRideOut = 1.7f;
 constexpr float kFillTime = 3;
 constexpr int kPuffs = 5;
 constexpr float kGrowthPerPuff = 0.014f;
+constexpr float kPuffBulge = 1.14f;
 constexpr const char* kBarTimer = "bar";
 
+/// The doll bulges with each puff of cotton, and stays a little larger.
 Action* swell() {
     std::vector<ActionPtr> puffs;
     float scale = kDollScale;
     for (int puff = 0; puff < kPuffs; ++puff) {
         scale += kGrowthPerPuff;
-        puffs.emplace_back(eased(Easing::Out, scaleTo(kFillTime / kPuffs / 2, scale * 1.14f, scale)));
+        puffs.emplace_back(eased(Easing::Out, scaleTo(kFillTime / kPuffs / 2, scale * kPuffBulge, scale)));
         puffs.emplace_back(eased(Easing::InOut, scaleTo(kFillTime / kPuffs / 2, scale)));
     }
     return sequence(std::move(puffs));
@@ -62,11 +63,7 @@ void FillForm::createDoll() {
     _dollPanel = find("Panel_Doll");
     _dollPanel->setX(_dollPanel->toParentSpace({_dollPanel->scaledSize().width / 2, 0}).x);
 
-    const Player& player = *Player::getInstance();
-    _doll = make<DollRender>();
-    _doll->modelId = player.dollModelId;
-    _doll->textureId = player.dollTextureId;
-    _doll->colorId = player.dollColorId;
+    _doll = Handiwork::makeBareDoll();
     _doll->fresh();
     _doll->showShadow(false);
     _doll->setPosition(_dollPanel->scaledSize().center());

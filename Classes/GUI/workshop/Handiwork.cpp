@@ -1,6 +1,7 @@
 #include "GUI/workshop/Handiwork.h"
 
 #include "Entity/ItemList.h"
+#include "GUI/hall/DollRender.h"
 #include "services/Player.h"
 #include "services/SoundManage.h"
 
@@ -10,6 +11,15 @@ using namespace engine;
 
 const Model* Handiwork::chosenModel() {
     return ItemList::getInstance()->getModelById(Player::getInstance()->dollModelId);
+}
+
+DollRender* Handiwork::makeBareDoll() {
+    const Player& order = *Player::getInstance();
+    auto* doll = make<DollRender>();
+    doll->modelId = order.dollModelId;
+    doll->textureId = order.dollTextureId;
+    doll->colorId = order.dollColorId;
+    return doll;
 }
 
 void Handiwork::dye(Node* node) {

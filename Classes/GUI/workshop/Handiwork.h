@@ -5,13 +5,16 @@
 
 #include <vector>
 
+class DollRender;
 struct Model;
 
-/// What tailoring, sewing and stuffing have in common.
+/// What the steps that make the doll by hand have in common.
 namespace Handiwork {
 
 /// Null when none has been chosen.
 const Model* chosenModel();
+/// The doll that is being made, in its colour and fabric, with nothing on. It is not yet drawn.
+DollRender* makeBareDoll();
 /// Tints a node with the doll's colour, if it has one.
 void dye(engine::Node* node);
 

@@ -3,6 +3,7 @@
 #include "Entity/ItemList.h"
 #include "GUI/BuySuccessForm.h"
 #include "GUI/NavMenuForm.h"
+#include "GUI/UIManager.h"
 #include "GUI/hall/DollRender.h"
 #include "services/Notifications.h"
 
@@ -11,7 +12,7 @@ using namespace engine;
 namespace {
 
 constexpr float kRewardDelay = 0.5f;
-constexpr float kHopStep = 0.09f;
+constexpr float kWobbleStep = 0.09f;
 
 } // namespace
 
@@ -35,7 +36,11 @@ void PickerForm::finishVideoWatch(const std::string& key) {
     item->unlock();
     delayExecute(this, kRewardDelay, [this, icon = item->icon()] {
         // The pop-up belongs to the scene and may outlive this screen.
-        BuySuccessForm::create(icon, _rewardScale, [] { notifications().post(Notify::kRefresh); })->show();
+        const auto redraw = [id = getWindowID()] {
+            if (Form* picker = UIManager::findForm(id))
+                picker->refresh();
+        };
+        BuySuccessForm::create(icon, _rewardScale, redraw)->show();
     });
 }
 
@@ -106,7 +111,8 @@ DollRender* PickerForm::placeDoll(DollRender* doll, Node* panel, Vec2 shares) {
 void PickerForm::showChange(DollRender* doll) {
     doll->fresh();
     doll->stopAllActions();
-    doll->runAction(sequence(scaleTo(kHopStep, 1.04f, 0.96f), scaleTo(kHopStep, 0.98f, 1.03f), scaleTo(kHopStep, 1)));
+    doll->runAction(
+        sequence(scaleTo(kWobbleStep, 1.04f, 0.96f), scaleTo(kWobbleStep, 0.98f, 1.03f), scaleTo(kWobbleStep, 1)));
 }
 
 void PickerForm::offerNext(float seconds, std::optional<float> fromRight) {

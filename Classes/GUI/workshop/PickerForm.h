@@ -46,7 +46,7 @@ protected:
 
     /// Draws the doll and stands it in a panel, at these shares of the panel's size.
     static DollRender* placeDoll(DollRender* doll, engine::Node* panel, engine::Vec2 shares);
-    /// Redraws a doll that stands at its full size, with a little hop of joy.
+    /// Redraws a doll that stands at its full size, with a little wobble of joy.
     static void showChange(DollRender* doll);
 
     /// Asks the menu bar for its arrow, once a visit: at once, or after a while. `fromRight` places it.

@@ -46,11 +46,15 @@ void PictureForm::createUI() {
     _camera->setZOrder(kCameraZ);
     onTap(_camera, [this] { onCameraTapped(); });
 
-    _backdrops = find<ListView>("ListView_1");
-    fillList(_backdrops, DECORATION_TYPE_PICTURE, [this](int place) { onBackdropTapped(place); });
+    initData();
     refresh();
     showGuide();
     offerNext(kNextDelay, kNextFromRight);
+}
+
+void PictureForm::initData() {
+    _backdrops = find<ListView>("ListView_1");
+    fillList(_backdrops, DECORATION_TYPE_PICTURE, [this](int place) { onBackdropTapped(place); });
 }
 
 void PictureForm::poseDoll(std::string_view panelName, Vec2 place) {

@@ -15,6 +15,7 @@ public:
 
 private:
     void createUI();
+    void initData();
     void poseDoll(std::string_view panelName, engine::Vec2 place);
     void showPhotoPanel(bool shown);
 

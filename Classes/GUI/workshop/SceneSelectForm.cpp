@@ -31,11 +31,14 @@ void SceneSelectForm::createUI() {
     fillWindow(find("Img_Bg"));
     GTools::layoutRight(find("Panel_Tool"));
     createStage();
-
-    _scenes = find<ListView>("ListView_1");
-    fillList(_scenes, DECORATION_TYPE_SCENE, [this](int place) { onSceneTapped(place); });
+    initData();
     refresh();
     offerNext(kNextDelay, kNextFromRight);
+}
+
+void SceneSelectForm::initData() {
+    _scenes = find<ListView>("ListView_1");
+    fillList(_scenes, DECORATION_TYPE_SCENE, [this](int place) { onSceneTapped(place); });
 }
 
 void SceneSelectForm::createStage() {

@@ -13,6 +13,7 @@ public:
 
 private:
     void createUI();
+    void initData();
     void createStage();
     void onSceneTapped(int place);
 

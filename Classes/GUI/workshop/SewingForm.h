@@ -46,6 +46,7 @@ private:
     engine::Node* _potPanel = nullptr;
     engine::Node* _machine = nullptr;
     engine::Node* _needlePoint = nullptr;
+    /// Shows which way to push.
     engine::Node* _arrow = nullptr;
     engine::Node* _threadingPanel = nullptr;
     engine::Node* _magnifier = nullptr;

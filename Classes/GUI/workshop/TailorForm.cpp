@@ -29,7 +29,7 @@ bool TailorForm::init() {
 }
 
 void TailorForm::createUI() {
-    loadRoot("ui/UI_Tailor.csb");
+    loadRoot(kLayout);
     fillWindow(find("Img_Bg"));
     find("Panel_Tool")->setPosition({GAME_DEFAULT_W, GAME_DEFAULT_H / 2});
     _halo = find("Node_Halo");
@@ -38,7 +38,7 @@ void TailorForm::createUI() {
                   std::bind_front(&TailorForm::onPencilTouch, this));
     _scissors.setUp(root(), kScissors, std::bind_front(&TailorForm::onScissorsBoxTouch, this),
                     std::bind_front(&TailorForm::onScissorsTouch, this));
-    playScissors("animation0", Loop::No);
+    setSnipping(false);
 
     const Model* model = Handiwork::chosenModel();
     if (model && layOutPattern(*model))

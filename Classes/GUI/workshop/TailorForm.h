@@ -23,6 +23,7 @@ public:
     const Pots& cuttingPots() const { return _piecePots[_piece]; }
 
 private:
+    static constexpr const char* kLayout = "ui/UI_Tailor.csb";
     static constexpr size_t kPieceCount = 4;
 
     void createUI();
@@ -53,7 +54,7 @@ private:
     void endStroke();
     void removeTailorPart();
     void onPieceGone();
-    void playScissors(const char* clip, engine::Loop loop);
+    void setSnipping(bool snipping);
 
     HandTool _pencil;
     HandTool _scissors;
@@ -62,6 +63,7 @@ private:
     engine::Node* _outlinePotPanel = nullptr;
     engine::Node* _materialPanel = nullptr;
     engine::Node* _cuttingPotPanel = nullptr;
+    /// Pulses round the target.
     engine::Node* _halo = nullptr;
 
     Pots _outlinePots;

@@ -64,7 +64,7 @@ void TailorForm::onScissorsTouch(TouchPhase phase) {
     if (phase == TouchPhase::Began) {
         Handiwork::startNoise(RES_SOUND_ID_SCISSORS);
         cancelGuide();
-        playScissors("animation1", Loop::Yes);
+        setSnipping(true);
         _scissors.pickUp();
         _scissors.followFinger(kScissorsLead);
     } else if (phase == TouchPhase::Moved) {
@@ -86,7 +86,7 @@ void TailorForm::updateTailorPot() {
 
 void TailorForm::endStroke() {
     Handiwork::stopNoise();
-    playScissors("animation0", Loop::No);
+    setSnipping(false);
     showGuide(kHintAfterStroke);
 
     if (_potsCut == cuttingPots().size()) {
@@ -128,8 +128,8 @@ void TailorForm::onPieceGone() {
     }
 }
 
-void TailorForm::playScissors(const char* clip, Loop loop) {
-    auto* timeline = make<Timeline>("ui/UI_Tailor.csb");
+void TailorForm::setSnipping(bool snipping) {
+    auto* timeline = make<Timeline>(kLayout);
     _scissors.widget()->runAction(timeline);
-    timeline->play(clip, loop);
+    timeline->play(snipping ? "animation1" : "animation0", snipping ? Loop::Yes : Loop::No);
 }

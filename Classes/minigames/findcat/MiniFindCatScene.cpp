@@ -13,6 +13,10 @@ enum State { kWatching = 1, kPicking = 2 };
 enum ZOrder { kBoxLayerZ = 5, kWaitingBoxesZ = 9 };
 constexpr int kWaitingBoxesTag = 1000;
 
+constexpr float kZoomSeconds = 0.2f;
+constexpr float kPulseSeconds = 0.2f;
+constexpr float kPulseScale = 1.1f;
+constexpr float kWaitingScale = 0.8f;
 constexpr float kShowSeconds = 2;
 constexpr float kRevealDelay = 0.5f;
 constexpr float kAfterPickSeconds = 2;
@@ -29,13 +33,11 @@ constexpr std::array<Formation, 3> kFormations{{
     {{{{0.25f, 0.2f}, {0.75f, 0.2f}, {0.5f, 0.6f}}}, 0.8f},
     {{{{0.2f, 0.2f}, {0.8f, 0.2f}, {0.2f, 0.6f}, {0.8f, 0.6f}}}, 0.7f},
 }};
-/// The lower slots are in front.
-constexpr std::array kSlotZOrders{2, 2, 1, 1};
 
 /// Two shut boxes, to look at during the countdown.
 Node* makeWaitingBoxes() {
     auto* layer = make<Layer>();
-    layer->setScale(0.8f);
+    layer->setScale(kWaitingScale);
     layer->setTag(kWaitingBoxesTag);
     for (int slot = 0; slot < kFewestBoxes; ++slot) {
         if (Box* box = Box::create(kArmature, BOXSTATE_EMPTY)) {
@@ -47,18 +49,6 @@ Node* makeWaitingBoxes() {
 }
 
 } // namespace
-
-bool MiniFindCatScene::init() {
-    preLoadResource();
-    createUI();
-    startGame();
-    return true;
-}
-
-void MiniFindCatScene::restartGame() {
-    MiniBaseLayer::restartGame();
-    stage().replaceScene(createScene());
-}
 
 void MiniFindCatScene::preLoadResource() {
     pictures().addSheet(kFindCatSheet);
@@ -77,7 +67,6 @@ void MiniFindCatScene::createUI() {
 
 void MiniFindCatScene::startGame() {
     gameState = kWatching;
-    refresh();
     addChild(makeWaitingBoxes(), kWaitingBoxesZ);
     countDown(EFFECT_MUSIC_CATBG, [this] {
         childByTag(kWaitingBoxesTag)->removeFromParent();
@@ -96,7 +85,7 @@ void MiniFindCatScene::createBoxWave() {
 
     _rules = catLevel(level++);
     const Formation& formation = kFormations[_rules.boxCount - kFewestBoxes];
-    boxLayer->runAction(scaleTo(0.2f, formation.scale));
+    boxLayer->runAction(scaleTo(kZoomSeconds, formation.scale));
     catIndex = randomBelow(_rules.boxCount);
     for (int slot = 0; slot < _rules.boxCount; ++slot) {
         _points[slot] = windowSize().at(formation.slots[slot]);
@@ -106,7 +95,7 @@ void MiniFindCatScene::createBoxWave() {
         box->setPosition(_points[slot]);
         box->setTarget(slot);
         box->playInitAnimation();
-        boxLayer->addChild(box, kSlotZOrders[slot]);
+        boxLayer->addChild(box, _zOrers[slot]);
         gameObjects.emplace_back(box);
     }
 
@@ -133,9 +122,9 @@ void MiniFindCatScene::randomSwapeBox() {
 
     moveBox(first, to);
     moveBox(second, from);
-    const auto next =
-        ++swapsDone < _rules.swapCount ? &MiniFindCatScene::randomSwapeBox : &MiniFindCatScene::startPicking;
-    runAction(sequence(delay(_rules.swapDuration), call([this, next] { (this->*next)(); })));
+    const auto goOn = [this] { swapsDone < _rules.swapCount ? randomSwapeBox() : startPicking(); };
+    ++swapsDone;
+    runAction(sequence(delay(_rules.swapDuration), call(goOn)));
 }
 
 void MiniFindCatScene::moveBox(Box* box, int slot) {
@@ -144,14 +133,14 @@ void MiniFindCatScene::moveBox(Box* box, int slot) {
     box->setPosition(_points[box->getTarget()]);
 
     box->setTarget(slot);
-    box->setZOrder(kSlotZOrders[slot]);
+    box->setZOrder(_zOrers[slot]);
     box->runAction(moveTo(_rules.swapDuration, _points[slot]));
 }
 
 void MiniFindCatScene::startPicking() {
     gameState = kPicking;
     for (Box* box : pieces<Box>())
-        box->runAction(sequence(scaleTo(0.2f, 1.1f), scaleTo(0.2f, 1)));
+        box->runAction(sequence(scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, 1)));
 }
 
 bool MiniFindCatScene::canPick() const {
@@ -162,7 +151,7 @@ bool MiniFindCatScene::onTouchBegan(const Touch& touch) {
     if (!canPick())
         return false;
     const Vec2 point = boxLayer->toLocal(touch.position);
-    for (int slot = 0; slot < _rules.boxCount; ++slot) {
+    for (const int slot : _checkSeq) {
         Box* box = getBoxByIndex(slot);
         if (box && box->collisionRect().contains(point)) {
             pick(box);

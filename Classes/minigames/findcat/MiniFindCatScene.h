@@ -8,21 +8,21 @@
 /// level; the first wrong pick ends the game.
 class MiniFindCatScene : public MiniBaseLayer {
 public:
-    static MiniFindCatScene* create() { return engine::make<MiniFindCatScene>(); }
-    static engine::Scene* createScene() { return engine::make<engine::Scene>(create()); }
     MiniFindCatScene() : MiniBaseLayer(MINI_GAME_FIND_CAT) {}
 
     /// The boxes have come to rest and wait for a tap.
     bool canPick() const;
 
-    bool init() override;
     bool onTouchBegan(const engine::Touch& touch) override;
-    void restartGame() override;
 
 private:
-    static void preLoadResource();
-    void createUI();
-    void startGame();
+    // By slot: the lower ones are drawn in front, and are the first to take a tap.
+    static constexpr std::array _zOrers{2, 2, 1, 1};
+    static constexpr std::array _checkSeq{0, 1, 2, 3};
+
+    void preLoadResource() override;
+    void createUI() override;
+    void startGame() override;
     void refresh() override;
 
     void createBoxWave();

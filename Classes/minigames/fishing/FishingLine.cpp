@@ -11,6 +11,11 @@ namespace {
 constexpr float kRestLength = 100;
 constexpr float kFullLength = 800;
 constexpr float kThickness = 2;
+
+// Degrees clockwise from pointing to the right.
+constexpr float kDown = 90;
+constexpr float kSwingAngle = 45;
+
 constexpr float kSwingSeconds = 2.5f;
 constexpr float kCastSeconds = 3;
 /// From the full length.
@@ -28,11 +33,12 @@ FishingLine::FishingLine(std::function<void(Fish*)> onBack)
     setAnchor({0, 0.5f});
     setColor(kBlack);
     setCascadeColor(false);
-    setRotation(90);
-    runAction(forever(sequence(rotateTo(kSwingSeconds, 135), rotateTo(kSwingSeconds, 45))));
+    setRotation(kDown);
+    runAction(
+        forever(sequence(rotateTo(kSwingSeconds, kDown + kSwingAngle), rotateTo(kSwingSeconds, kDown - kSwingAngle))));
 
     hook->setAnchor({0.5f, 1});
-    hook->setRotation(-90);
+    hook->setRotation(-kDown);
     hook->setPosition({kRestLength, kThickness / 2});
     addChild(hook);
 }

@@ -17,26 +17,13 @@ constexpr int kBubbleCapacity = 500;
 constexpr float kWaveSeconds = 2;
 /// Every so many waves bring two or three fish.
 constexpr int kShoalEvery = 3;
-/// The fish keep within this band.
-constexpr float kBandBottom = 100;
-constexpr float kBandHeight = 290;
-/// A fish so tall that no height is clear of the last one settles for any.
-constexpr int kMostTriesForHeight = 50;
 constexpr float kPrizeDelay = 0.2f;
+constexpr float kLeapSeconds = 1;
+constexpr float kLeapHeight = 200;
+constexpr int kFlashes = 3;
+constexpr float kFlashStep = 0.1f;
 
 } // namespace
-
-bool MiniFishingScene::init() {
-    preLoadResource();
-    createUI();
-    startGame();
-    return true;
-}
-
-void MiniFishingScene::restartGame() {
-    MiniTimedLayer::restartGame();
-    stage().replaceScene(createScene());
-}
 
 void MiniFishingScene::preLoadResource() {
     pictures().addSheet(kFishingSheet);
@@ -79,7 +66,6 @@ void MiniFishingScene::launchBoat() {
 
 void MiniFishingScene::startGame() {
     gameState = kCountingDown;
-    refresh();
     countDown(EFFECT_MUSIC_FISHBG, [this] { gameState = kReady; });
     startClock(kWaveSeconds, [this] { createWaveFish(); });
 }
@@ -99,25 +85,13 @@ void MiniFishingScene::createWaveFish() {
     for (int i = 0; i < count; ++i) {
         const FISH_ID id = Fish::randomID();
         Fish* fish = Fish::create(fishLevelDatas[id].frameName, id);
-        const float y = chooseY(fish->height());
+        const float y = _band.chooseY(fish->height());
         fish->setDirection(randomBelow(10) > 4 ? FISH_DIRECTION_RIGHT : FISH_DIRECTION_LEFT);
         fish->swim(y, i == 0 ? 0 : randomBelow(30) / 100.0f + 0.1f);
         rootWidget->addChild(fish, kFishZ);
         gameObjects.emplace_back(fish);
     }
     ++waveCount;
-}
-
-float MiniFishingScene::chooseY(float fishHeight) {
-    float y = 0;
-    for (int tries = 0; tries < kMostTriesForHeight; ++tries) {
-        y = kBandBottom + fishHeight / 2 + randomBelow(static_cast<int>(kBandHeight - fishHeight));
-        if (std::abs(y - lastFishY) >= lastFishHalfHeight)
-            break;
-    }
-    lastFishY = y;
-    lastFishHalfHeight = fishHeight / 2;
-    return y;
 }
 
 bool MiniFishingScene::canCast() const {
@@ -158,7 +132,9 @@ void MiniFishingScene::land(Fish* fish) {
     const Vec2 position = MiniGTools::toWorldPoint(fish);
     addChild(fish, kLandedFishZ);
     fish->setPosition(position);
-    fish->runAction(sequence(together(jumpTo(1, landingPoint, 200), scaleTo(1, 0), rotateBy(1, 360)), removeSelf()));
+    fish->runAction(sequence(together(jumpTo(kLeapSeconds, landingPoint, kLeapHeight), scaleTo(kLeapSeconds, 0),
+                                      rotateBy(kLeapSeconds, 360)),
+                             removeSelf()));
 
     const int value = fish->data().value;
     switch (fish->data().kind) {
@@ -180,7 +156,7 @@ void MiniFishingScene::flashWarning() {
     auto* flash = make<Sprite>("fish_attack_effect.png");
     flash->setPosition(windowCenter());
     stretchToWindow(flash);
-    flash->runAction(sequence(repeat(3, sequence(fadeOut(0.1f), fadeIn(0.1f))), removeSelf()));
+    flash->runAction(sequence(repeat(kFlashes, sequence(fadeOut(kFlashStep), fadeIn(kFlashStep))), removeSelf()));
     addChild(flash, kEffectZ);
     miniTools().playEffect(EFFECT_MUSIC_DAMAGE);
 }

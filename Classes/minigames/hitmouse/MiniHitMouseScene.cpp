@@ -20,9 +20,17 @@ constexpr float kZoneWidth = 100;
 constexpr float kStartX = -100;
 /// How much longer than the field a run is.
 constexpr float kOverrun = 150;
+/// From the end of the field to the hammer's hand.
+constexpr float kHammerGap = 10;
+/// The window's height at which the hammer has its own size.
+constexpr float kHammerHeight = 640;
 constexpr float kWaveSeconds = 4;
 /// So many waves bring one slow mouse each, and every so many may bring a pair.
 constexpr int kEasyWaves = 4;
+// After those, so many of a hundred mice are slow, so many zigzag, and the rest are fast.
+constexpr int kSlowChance = 50;
+constexpr int kZigzagChance = 30;
+
 constexpr int kParticleCapacity = 500;
 constexpr std::array kThuds{EFFECT_MUSIC_HIT1, EFFECT_MUSIC_HIT2, EFFECT_MUSIC_HIT3, EFFECT_MUSIC_HIT4};
 
@@ -34,22 +42,6 @@ void burst(Node* batch, const std::string& file, Vec2 position) {
 }
 
 } // namespace
-
-Scene* MiniHitMouseScene::createScene() {
-    return make<Scene>(make<MiniHitMouseScene>());
-}
-
-bool MiniHitMouseScene::init() {
-    preLoadResource();
-    createUI();
-    startGame();
-    return true;
-}
-
-void MiniHitMouseScene::restartGame() {
-    MiniTimedLayer::restartGame();
-    stage().replaceScene(createScene());
-}
 
 void MiniHitMouseScene::preLoadResource() {
     pictures().addSheet(kHitMouseSheet);
@@ -91,15 +83,14 @@ void MiniHitMouseScene::createHammer() {
     if (!hammer)
         return;
     hammer->setName("Hammer");
-    hammer->setPosition({fieldWidth + 10, windowCenter().y});
-    hammer->setScale(windowSize().height / 640);
+    hammer->setPosition({fieldWidth + kHammerGap, windowCenter().y});
+    hammer->setScale(windowSize().height / kHammerHeight);
     hammer->playMovement(kRest);
     addChild(hammer, kHammerZ);
 }
 
 void MiniHitMouseScene::startGame() {
     gameState = kCountingDown;
-    refresh();
     const auto play = [this] {
         startClock(kWaveSeconds, [this] { createMouseWave(); });
         createMouseWave();
@@ -134,9 +125,9 @@ void MiniHitMouseScene::createMouseWave() {
 
 MOUSE MiniHitMouseScene::chooseKind() const {
     const int percent = randomBelow(100);
-    if (percent < 50 || waveCount < kEasyWaves)
+    if (percent < kSlowChance || waveCount < kEasyWaves)
         return MOUSE_SLOW;
-    return percent < 80 ? MOUSE_ZIGZAG : MOUSE_FAST;
+    return percent < kSlowChance + kZigzagChance ? MOUSE_ZIGZAG : MOUSE_FAST;
 }
 
 Action* MiniHitMouseScene::runOf(const Mouse* mouse, int lane) const {

@@ -9,23 +9,20 @@
 /// target. A hit earns stars, and a mouse that gets away costs time.
 class MiniHitMouseScene : public MiniTimedLayer {
 public:
-    static engine::Scene* createScene();
     MiniHitMouseScene() : MiniTimedLayer(MINI_GAME_HIT_MOUSE) {}
 
-    bool init() override;
     bool onTouchBegan(const engine::Touch& touch) override;
-    void restartGame() override;
 
 private:
     /// Lane 0 is the lowest.
     static constexpr int kLanes = 4;
 
-    static void preLoadResource();
-    void createUI();
+    void preLoadResource() override;
+    void createUI() override;
     void layOutField();
     void layOutLanes();
     void createHammer();
-    void startGame();
+    void startGame() override;
 
     void createMouseWave();
     MOUSE chooseKind() const;

@@ -1,8 +1,10 @@
 #include "pages/MiniGame.h"
 
 #include "MiniGTools.h"
-#include "MiniGameData.h"
 #include "MiniHelpers.h"
+#include "findcat/MiniFindCatScene.h"
+#include "fishing/MiniFishingScene.h"
+#include "hitmouse/MiniHitMouseScene.h"
 #include "pages/MiniGamePreview.h"
 #include "pages/MiniLoadingLayer.h"
 
@@ -27,6 +29,15 @@ Scene* MiniGame::loadMiniGame(bool fromHost) {
 
 Scene* MiniGame::createScene() {
     return make<Scene>(make<MiniGame>());
+}
+
+Scene* MiniGame::createGameScene(MINI_GAME_INDEX game) {
+    switch (game) {
+    case MINI_GAME_HIT_MOUSE: return make<Scene>(make<MiniHitMouseScene>());
+    case MINI_GAME_FIND_CAT: return make<Scene>(make<MiniFindCatScene>());
+    case MINI_GAME_FISHING: return make<Scene>(make<MiniFishingScene>());
+    default: return nullptr;
+    }
 }
 
 bool MiniGame::init() {
@@ -67,7 +78,7 @@ void MiniGame::onListItemClick(Widget* icon, TouchPhase phase) {
     icon->setScale(phase == TouchPhase::Began ? kPressedScale : 1);
     if (phase == TouchPhase::Ended) {
         miniTools().playEffect(EFFECT_MUSIC_BUTTON);
-        stage().replaceScene(MiniGamePreview::createScene(icon->tag()));
+        stage().replaceScene(MiniGamePreview::createScene(static_cast<MINI_GAME_INDEX>(icon->tag())));
     }
 }
 

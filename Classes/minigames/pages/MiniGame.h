@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MiniGameData.h"
 #include "pages/MiniPage.h"
 
 /// The list of the three games, and the module's entry.
@@ -11,6 +12,8 @@ public:
     /// The loading page, which leads to the list. The host pushes it; `fromHost` begins a new visit.
     static engine::Scene* loadMiniGame(bool fromHost);
     static engine::Scene* createScene();
+    /// A new scene in which that game begins.
+    static engine::Scene* createGameScene(MINI_GAME_INDEX game);
 
     bool init() override;
 

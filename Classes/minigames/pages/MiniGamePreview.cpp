@@ -2,24 +2,14 @@
 
 #include "MiniGTools.h"
 #include "MiniHelpers.h"
-#include "findcat/MiniFindCatScene.h"
-#include "fishing/MiniFishingScene.h"
-#include "hitmouse/MiniHitMouseScene.h"
 #include "pages/MiniGame.h"
 
 using namespace engine;
 using namespace mini;
 
-namespace {
-
-constexpr std::array<Scene* (*)(), MINI_GAME_COUNT> kGames{
-    MiniHitMouseScene::createScene, MiniFindCatScene::createScene, MiniFishingScene::createScene};
-
-} // namespace
-
-Scene* MiniGamePreview::createScene(int gameIndex) {
+Scene* MiniGamePreview::createScene(MINI_GAME_INDEX game) {
     auto* page = make<MiniGamePreview>();
-    page->setGameIndex(gameIndex);
+    page->setGameIndex(game);
     return make<Scene>(page);
 }
 
@@ -31,8 +21,6 @@ void MiniGamePreview::onEnter() {
 void MiniGamePreview::createUI() {
     Widget* root = loadPage("Minigames/Mini_UI_Select.json");
     findLocalized(root, "Image_Preview")->setPosition(windowCenter());
-    if (gameIndex < 0 || gameIndex >= MINI_GAME_COUNT)
-        return;
 
     const MiniGameData& game = miniGameDatas[gameIndex];
     root->find<Image>("Image_Game")->setPicture(localized(game.previewImage));
@@ -44,7 +32,7 @@ void MiniGamePreview::createUI() {
 }
 
 void MiniGamePreview::onStartGameClick() const {
-    Scene* game = kGames[gameIndex]();
+    Scene* game = MiniGame::createGameScene(gameIndex);
     MiniGTools::preloadAllEffect();
     store().setBool(MiniGame::kHasRunKey, true);
     stage().replaceScene(game);

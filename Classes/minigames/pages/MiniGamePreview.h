@@ -1,15 +1,15 @@
 #pragma once
 
+#include "MiniGameData.h"
 #include "pages/MiniPage.h"
 
 /// Shows in one picture how a game is played, and starts it.
 class MiniGamePreview : public MiniPage {
 public:
-    /// `gameIndex` is a row of miniGameDatas.
-    static engine::Scene* createScene(int gameIndex);
+    static engine::Scene* createScene(MINI_GAME_INDEX game);
 
-    int getGameIndex() const { return gameIndex; }
-    void setGameIndex(int index) { gameIndex = index; }
+    MINI_GAME_INDEX getGameIndex() const { return gameIndex; }
+    void setGameIndex(MINI_GAME_INDEX game) { gameIndex = game; }
 
     void onEnter() override;
 
@@ -18,5 +18,5 @@ private:
     void onStartGameClick() const;
     void goBack() override;
 
-    int gameIndex = 0;
+    MINI_GAME_INDEX gameIndex = MINI_GAME_HIT_MOUSE;
 };
