@@ -33,6 +33,11 @@ GlAttributes AppDelegate::glAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
 }
 
+std::vector<std::string> AppDelegate::firstPictures() const {
+    return {"res/skeleton/loading/country.atlas.png", "res/skeleton/loading/loading.atlas.png",
+            "res/loading.plist.png"};
+}
+
 bool AppDelegate::onLaunch() {
     app().setTitle("Hestrow");
     setScreenMetrics(view().frameSize());

@@ -8,6 +8,7 @@
 class AppDelegate : public engine::Application {
 public:
     engine::GlAttributes glAttributes() const override;
+    std::vector<std::string> firstPictures() const override;
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

@@ -7,6 +7,7 @@
 #include "core/HostBridge.h"
 #include "core/Notifications.h"
 #include "core/Store.h"
+#include "gfx/Decoder.h"
 #include "gfx/Fonts.h"
 #include "gfx/Pictures.h"
 #include "gfx/Renderer.h"
@@ -40,17 +41,19 @@ void touchAtPixel(TouchPhase phase, long id, Vec2 pixel) {
 
 /// In the order in which they need each other.
 struct App::Services {
-    Services(const GlAttributes& attributes, AppConfig& config)
-        : window(config.width, config.height, attributes),
+    Services(const Application& application, AppConfig& config)
+        : files(config.roots, config.dataFolder), decoder(application.firstPictures()),
+          window(config.width, config.height, application.glAttributes()),
           clock(config.clock ? std::move(config.clock) : std::make_unique<Clock>()),
-          files(config.roots, config.dataFolder), store(files.writablePath() + "settings.db"),
+          store(files.writablePath() + "settings.db"),
           speaker(config.speaker ? std::move(config.speaker) : openMixerSpeaker()) {
         view.setFrameSize(window.pixelSize());
     }
 
+    Files files;
+    Decoder decoder;
     Window window;
     std::unique_ptr<Clock> clock;
-    Files files;
     Store store;
     std::unique_ptr<Speaker> speaker;
     HostBridge hostBridge;
@@ -64,7 +67,7 @@ struct App::Services {
 };
 
 App::App(Application& application, AppConfig config)
-    : _application(application), _services(std::make_unique<Services>(application.glAttributes(), config)) {
+    : _application(application), _services(std::make_unique<Services>(application, config)) {
     setLanguage(config.language);
 }
 
@@ -115,11 +118,7 @@ void App::startLoop() {
 }
 
 void App::setTitle(const std::string& title) {
-    SDL_SetWindowTitle(window(), title.c_str());
-}
-
-SDL_Window* App::window() const {
-    return _services->window.handle();
+    SDL_SetWindowTitle(_services->window.handle(), title.c_str());
 }
 
 void App::step() {
@@ -134,7 +133,7 @@ void App::draw() {
 }
 
 void App::present() {
-    SDL_GL_SwapWindow(window());
+    SDL_GL_SwapWindow(_services->window.handle());
 }
 
 Bitmap App::capture() {

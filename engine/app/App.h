@@ -12,7 +12,6 @@
 #include <vector>
 
 union SDL_Event;
-struct SDL_Window;
 
 namespace engine {
 
@@ -55,8 +54,6 @@ public:
     bool isLoopRunning() const { return _loopRunning; }
 
     void setTitle(const std::string& title);
-    /// For the host's message boxes.
-    SDL_Window* window() const;
 
     // The parts of run(), for a caller that keeps the time itself.
 

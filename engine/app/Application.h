@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 /// The bits that the game wants of its drawing surface.
@@ -18,8 +21,12 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    /// Asked before the window and the services exist.
+    // Both are asked before the window and the services exist.
+
     virtual GlAttributes glAttributes() const { return {}; }
+    /// The picture files of the first scene, which are decoded while the window opens. No search path is set yet.
+    virtual std::vector<std::string> firstPictures() const { return {}; }
+
     /// Sets the design size and runs the first scene. False ends the program.
     virtual bool onLaunch() = 0;
     virtual void onBackground() {}

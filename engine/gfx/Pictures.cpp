@@ -3,12 +3,13 @@
 #include "core/Files.h"
 #include "core/Json.h"
 #include "core/Log.h"
+#include "gfx/Decoder.h"
 
 namespace engine {
 namespace {
 
-/// About two rooms: going back a screen finds its pictures still there.
-constexpr long kUnusedPixelsKept = 12'000'000;
+/// Enough for the loading screen and the pop-ups, which come again and again; a room is more.
+constexpr long kUnusedPixelsKept = 4'000'000;
 
 } // namespace
 
@@ -19,17 +20,25 @@ Picture Pictures::get(const std::string& name) {
     return whole ? Picture::whole(std::move(whole), Picture::kPixelsPerPoint) : Picture();
 }
 
+void Pictures::prepare(const std::string& name) {
+    if (!name.empty() && !findFrame(name) && !_textures.contains(name))
+        decoder().request(name);
+}
+
+void Pictures::prepareFrames(const std::string& file) {
+    prepare(Json::load(file)["page"].text());
+}
+
 std::shared_ptr<Texture> Pictures::texture(const std::string& file) {
     if (const auto found = _textures.find(file); found != _textures.end())
         return found->second;
     if (unusedPixels() > kUnusedPixelsKept)
         removeUnusedTextures();
-    auto bitmap = Bitmap::load(files().locate(file).value_or(""));
+    const auto bitmap = decoder().take(file);
     if (!bitmap) {
         files().reportUnusable(file);
         return nullptr;
     }
-    bitmap->premultiply();
     return _textures[file] = std::make_shared<Texture>(*bitmap);
 }
 

@@ -24,6 +24,10 @@ public:
     /// does a missing or damaged file, which is reported.
     Picture get(const std::string& name);
 
+    /// Both begin to decode, in the background, what is about to be asked for: a picture, or a frame list's page.
+    void prepare(const std::string& name);
+    void prepareFrames(const std::string& file);
+
     /// Reads a frame list without adding it to the cache of frames.
     FrameList loadFrames(const std::string& file);
     void addSheet(const std::string& file);

@@ -15,6 +15,10 @@ constexpr Color kInk{0x5B, 0x3A, 0x4A};
 /// No real layout nests nearly so deep.
 constexpr int kDeepest = 64;
 
+std::vector<Json> childrenOf(const Json& json, int depth) {
+    return depth < kDeepest ? json["children"].items() : std::vector<Json>();
+}
+
 std::optional<Size> readSize(const Json& json) {
     if (!json["size"])
         return std::nullopt;
@@ -105,8 +109,18 @@ Node* makeNode(const Json& json) {
     return node;
 }
 
+/// Has all the pictures of a layout decoded side by side.
+void preparePictures(const Json& json, int depth) {
+    for (const Json& entry : childrenOf(json, depth)) {
+        pictures().prepare(entry["picture"].text());
+        if (entry["atlas"])
+            pictures().prepareFrames(entry["atlas"].text());
+        preparePictures(entry, depth + 1);
+    }
+}
+
 void addChildren(Node& parent, const Json& json, int depth) {
-    for (const Json& entry : depth < kDeepest ? json["children"].items() : std::vector<Json>()) {
+    for (const Json& entry : childrenOf(json, depth)) {
         Node* child = makeNode(entry);
         addChildren(*child, entry, depth + 1);
         auto* list = dynamic_cast<ListView*>(&parent);
@@ -122,10 +136,11 @@ void addChildren(Node& parent, const Json& json, int depth) {
 Panel* loadLayout(const std::string& file) {
     auto* root = make<Panel>(windowSize());
     root->setName(file);
-    if (const Json json = Json::load(file))
-        addChildren(*root, json, 0);
-    else
+    const Json json = Json::load(file);
+    if (!json)
         root->markAsStandIn();
+    preparePictures(json, 0);
+    addChildren(*root, json, 0);
     return root;
 }
 
