@@ -77,6 +77,12 @@ void GameScene::finishLoading() {
     setScreen(row->build ? row->build() : _hall.get());
     dressMenu(*_navMenu, *row);
     placeAds(*row);
+    playMusic();
+}
+
+void GameScene::playMusic() const {
+    const bool isHall = _currentForm == WINDOW_ID_HALL;
+    SoundManage::getInstance()->playMusic(isHall ? RES_SOUND_ID_MUSIC_HALL : RES_SOUND_ID_MUSIC_GAME);
 }
 
 void GameScene::delaySendNotification(const std::string& name) {

@@ -1,9 +1,9 @@
+#include "GUI/GameScene.h"
 #include "GUI/NavMenuForm.h"
 #include "GUI/VideoGetGiftForm.h"
 #include "GUI/VideoRewardForm.h"
 #include "services/GTools.h"
 #include "services/Notifications.h"
-#include "services/SoundManage.h"
 #include "services/ZorvSDK.h"
 
 using namespace engine;
@@ -42,7 +42,8 @@ void NavMenuForm::createSlot() {
 
 void NavMenuForm::openMiniGames() {
     playMiniGame(false, [] {
-        SoundManage::getInstance()->playMusic(RES_SOUND_ID_MUSIC_GAME);
+        if (const GameScene* scene = gameScene())
+            scene->playMusic();
         notifications().post(Notify::kRestoreAfterMiniGame);
     });
 }

@@ -25,8 +25,11 @@ void SoundManage::setSoundOn(bool on) {
 }
 
 void SoundManage::playMusic(RES_SOUND_ID id) {
-    if (const Sound* sound = _sounds.getSoundByID(id); sound && _soundOn)
-        speaker().playMusic(sound->soundFile(), true);
+    const Sound* sound = _sounds.getSoundByID(id);
+    if (!sound || !_soundOn || (id == _lastMusic && speaker().isMusicPlaying()))
+        return;
+    _lastMusic = id;
+    speaker().playMusic(sound->soundFile(), true);
 }
 
 void SoundManage::stopMusic() {

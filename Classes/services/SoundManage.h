@@ -18,7 +18,7 @@ public:
     void setSoundOn(bool on);
     void setDefaultScene(int scene) { _defaultScene = scene; }
 
-    /// Music always loops.
+    /// Music always loops. A tune that is already playing plays on.
     void playMusic(RES_SOUND_ID id);
     void stopMusic();
 
@@ -42,6 +42,7 @@ private:
     bool _soundOn;
     int _defaultScene = kSceneTitle;
 
+    RES_SOUND_ID _lastMusic{};
     bool _hasCurrentEffect = false; ///< A remembered effect was heard, and has not been stopped by its screen.
     RES_SOUND_ID _currentId{};
     bool _currentLoop = false;

@@ -14,7 +14,6 @@ protected:
 };
 
 TEST_F(Night, ItLiesBetweenClosingAndTheNextDayWhateverIsPressed) {
-    provideSounds({RES_SOUND_ID_MUSIC_HALL, RES_SOUND_ID_NIGHT});
     openShop(1);
     Player::getInstance()->freeMatchDone = true;
     leaveAndReturn();
@@ -29,7 +28,7 @@ TEST_F(Night, ItLiesBetweenClosingAndTheNextDayWhateverIsPressed) {
     EXPECT_EQ(device.host().count("ExitAD"), 0);
     child.waitUntil([this] { return !playLoading(child) && !playNight(child); });
     EXPECT_EQ(timesHeard(RES_SOUND_ID_NIGHT), 1);
-    EXPECT_NE(device.speaker().music(), "");
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HALL));
     EXPECT_EQ(day(), 2);
     doChores();
 }

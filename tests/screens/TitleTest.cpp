@@ -14,8 +14,6 @@ namespace {
 
 class TitleTest : public GameTest {
 protected:
-    TitleTest() { provideSounds({RES_SOUND_ID_MUSIC_HOME, RES_SOUND_ID_MUSIC_HALL, RES_SOUND_ID_START}); }
-
     void openTitle() {
         launch();
         waitForTitle();
@@ -29,8 +27,6 @@ protected:
         child.waitUntil([this] { return !playLoading(child) && !playTitle(child); });
         EXPECT_EQ(currentScreen(), WINDOW_ID_HALL);
     }
-
-    bool hearsTitleMusic() { return device.speaker().music() == soundFileOf(RES_SOUND_ID_MUSIC_HOME); }
 };
 
 TEST_F(TitleTest, ALaunchLeadsThroughTheTitleIntoTheHallOnce) {
@@ -39,7 +35,7 @@ TEST_F(TitleTest, ALaunchLeadsThroughTheTitleIntoTheHallOnce) {
     EXPECT_TRUE(shown<LoadingForm>());
     child.wait(0.2f);
     ASSERT_TRUE(shown<HomeForm>());
-    EXPECT_TRUE(hearsTitleMusic());
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HOME));
     child.wait(0.8f);
     EXPECT_FALSE(Child::canTouch("Panel_2"));
     EXPECT_EQ(device.host().count("showOnLoadAds"), 1);
@@ -69,7 +65,7 @@ TEST_F(TitleTest, TheSoundSwitchIsKeptAndBringsBackTheTitlesOwnMusic) {
     SoundManage::getInstance()->setDefaultScene(SoundManage::kSceneGame);
     child.tap("Btn_SoundOff");
     EXPECT_TRUE(Child::sees("Btn_SoundOn"));
-    EXPECT_TRUE(hearsTitleMusic());
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HOME));
 }
 
 TEST_F(TitleTest, TheParentsPageAndTheExitPromptAreTheHosts) {
@@ -90,11 +86,11 @@ TEST_F(TitleTest, TheMiniGamesReturnToTheTitleAndItsMusic) {
     const int before = coins();
     child.tap("Img_MiniGame");
     child.waitUntil(isInMiniGames);
-    EXPECT_FALSE(hearsTitleMusic());
+    EXPECT_FALSE(hearsMusic(RES_SOUND_ID_MUSIC_HOME));
     child.waitUntil([this] { return !playMiniGames(child); }, 120, "a win");
     child.wait(1);
     device.shoot("title-prize");
-    EXPECT_TRUE(hearsTitleMusic());
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HOME));
     EXPECT_EQ(coins(), before + 50);
 
     child.waitUntil([this] { return !playPopups(child); });
@@ -107,7 +103,7 @@ TEST_F(TitleTest, TheHallIsLeftForTheTitleAndEnteredAgain) {
     child.pressBack();
     child.tapWhenReady("Btn_Yes");
     waitForTitle();
-    EXPECT_TRUE(hearsTitleMusic());
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HOME));
     playIntoTheHall();
 }
 

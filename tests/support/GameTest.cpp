@@ -77,11 +77,7 @@ int GameTest::timesHeard(RES_SOUND_ID sound) {
     return row ? device.speaker().count(row->soundFile()) : 0;
 }
 
-void GameTest::provideSounds(std::initializer_list<RES_SOUND_ID> sounds) {
-    std::vector<std::string> rows;
-    for (const RES_SOUND_ID sound : sounds) {
-        rows.push_back(fmt::format(R"({{"SoundID": {0}, "MusicFile": "{0}"}})", static_cast<int>(sound)));
-        device.provide(soundFileOf(sound), "");
-    }
-    device.provide("config/Sound.json", fmt::format("[{}]", fmt::join(rows, ", ")));
+bool GameTest::hearsMusic(RES_SOUND_ID tune) {
+    const Sound* row = SoundList::getInstance()->getSoundByID(tune);
+    return row && device.speaker().music() == row->soundFile();
 }

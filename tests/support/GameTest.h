@@ -41,9 +41,7 @@ protected:
     static int coins() { return SaveManage::coins(); }
     /// Saves the balance, and has the coin board show it.
     static void setCoins(int amount);
-    /// From the next launch on the sound table has only these, each in a silent file named as `soundFileOf` says.
-    void provideSounds(std::initializer_list<RES_SOUND_ID> sounds);
-    static std::string soundFileOf(RES_SOUND_ID sound) { return fmt::format("{}.ogg", static_cast<int>(sound)); }
+    bool hearsMusic(RES_SOUND_ID tune);
     /// How often an effect has been played since the launch, or since the speaker was cleared.
     int timesHeard(RES_SOUND_ID sound);
 

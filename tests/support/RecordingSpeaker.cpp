@@ -7,7 +7,7 @@
 using namespace engine;
 
 void RecordingSpeaker::check(const std::string& file) {
-    if (!file.empty() && !files().locate(file) && files().locate("config/Sound.json"))
+    if (!file.empty() && !files().locate(file))
         files().reportUnusable(file);
 }
 
@@ -26,6 +26,7 @@ std::vector<std::string> RecordingSpeaker::loops() const {
 void RecordingSpeaker::playMusic(const std::string& file, bool) {
     check(file);
     _music = file;
+    ++_musicStarts;
 }
 
 EffectHandle RecordingSpeaker::playEffect(const std::string& file, bool loop) {

@@ -11,6 +11,8 @@ class RecordingSpeaker : public engine::Speaker {
 public:
     /// The file of the music that is playing; empty when there is none.
     const std::string& music() const { return _music; }
+    /// How often music has been started from its beginning.
+    int musicStarts() const { return _musicStarts; }
     /// Every effect played, in order.
     const std::vector<std::string>& effects() const { return _effects; }
     int count(const std::string& file) const;
@@ -34,6 +36,7 @@ private:
     static void check(const std::string& file);
 
     std::string _music;
+    int _musicStarts = 0;
     std::vector<std::string> _effects;
     std::map<engine::EffectHandle, std::string> _loops;
     engine::EffectHandle _lastHandle = 0;

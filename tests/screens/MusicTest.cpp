@@ -1,0 +1,44 @@
+#include "support/GameTest.h"
+#include "support/moves/MiniGameMoves.h"
+
+using namespace engine;
+
+namespace {
+
+class Music : public GameTest {
+protected:
+    void visitMiniGames() {
+        child.tapWhenReady("Img_MiniGame");
+        child.waitUntil(isInMiniGames);
+        EXPECT_EQ(device.speaker().music(), "");
+        child.waitUntil([this] { return !leaveMiniGames(child); });
+        child.wait(1);
+    }
+};
+
+TEST_F(Music, TheHallHasItsTuneAndTheWorkshopsPlaysOnFromStepToStep) {
+    enterGame();
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HALL));
+
+    goTo(WINDOW_ID_MODEL_SELECTED);
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_GAME));
+    const int starts = device.speaker().musicStarts();
+    goTo(WINDOW_ID_TEXTURE_SELECTED);
+    EXPECT_EQ(device.speaker().musicStarts(), starts);
+
+    goTo(WINDOW_ID_HALL);
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HALL));
+}
+
+TEST_F(Music, EachPlaceGetsItsOwnTuneBackAfterTheMiniGames) {
+    for (const auto& [place, tune] :
+         {std::pair{WINDOW_ID_HALL, RES_SOUND_ID_MUSIC_HALL}, {WINDOW_ID_MODEL_SELECTED, RES_SOUND_ID_MUSIC_GAME}}) {
+        SCOPED_TRACE(place);
+        enterGame();
+        goTo(place);
+        visitMiniGames();
+        EXPECT_TRUE(hearsMusic(tune));
+    }
+}
+
+} // namespace
