@@ -42,6 +42,15 @@ TEST_F(HallCustomers, ComeEveryTenSecondsUpToTheQuotaWithThePlannedWishes) {
     EXPECT_THAT(models, ElementsAre(2, 3, 1));
 }
 
+TEST_F(HallCustomers, LeavingTheHallEndsAWalkAndShutsTheDoor) {
+    openShop(1);
+    const Node* door = hall().find("Img_DoorLeft");
+    child.waitUntil([door] { return door->scaleX() < 0.5f; });
+    leaveAndReturn();
+    EXPECT_TRUE(customer(0)->isWaiting());
+    EXPECT_EQ(door->scaleX(), 1);
+}
+
 TEST_F(HallCustomers, FourWaitWithoutHidingEachOtherOrAZoneInAnyWindow) {
     inEveryWindow([this] {
         startDay(kDayOfFour);
