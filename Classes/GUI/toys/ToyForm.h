@@ -15,7 +15,6 @@ public:
 
     ToyForm();
     ~ToyForm() override;
-    static engine::Scene* scene() { return engine::make<engine::Scene>(engine::make<ToyForm>()); }
     bool init() override;
 
     /// The copies that have broken, or are about to, and are not mended yet.
