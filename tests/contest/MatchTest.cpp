@@ -170,7 +170,6 @@ TEST_F(MatchTest, WavesGrowAndQuickenWithTheScore) {
 }
 
 TEST_F(MatchTest, ACatchCountsOnceAndABombTakesPointsAway) {
-    provideSounds({RES_SOUND_ID_CATCH_CANDY, RES_SOUND_ID_CATCH_BOMB});
     const struct {
         int row, score;
         RES_SOUND_ID sound;

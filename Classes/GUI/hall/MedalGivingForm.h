@@ -6,6 +6,8 @@
 /// the reward dialog behind the next arrow grants it.
 class MedalGivingForm : public Form {
 public:
+    static MedalGivingForm* createInst() { return engine::make<MedalGivingForm>(); }
+
     MedalGivingForm() : Form(WINDOW_ID_MEDAL_GIVING) {}
     bool init() override;
 

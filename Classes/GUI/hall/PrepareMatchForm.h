@@ -7,6 +7,8 @@ class PrepareMatchForm : public Form {
 public:
     static constexpr int kEntryFee = 30;
 
+    static PrepareMatchForm* createInst() { return engine::make<PrepareMatchForm>(); }
+
     PrepareMatchForm() : Form(WINDOW_ID_PREPARE_MATCH) {}
     bool init() override;
 
