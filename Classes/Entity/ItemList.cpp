@@ -3,96 +3,96 @@
 #include "services/GTools.h"
 
 ItemList::ItemList(const ConfigDataCenter& config)
-    : _items(config.item()), _images(config.images()), _modules(config.module()), _dailyTasks(config.dailyTask()),
-      _avatars(config.avatar()), _rewards(config.rewards()), _toys(config.toys()), _models(config.models()),
-      _decorations(config.decoration()), _potPaths(config.potpath()) {}
+    : itemMap(config.item()), imageList(config.images()), moduleList(config.module()), dailyTaskMap(config.dailyTask()),
+      avatarList(config.avatar()), rewardList(config.rewards()), toyList(config.toys()), modelList(config.models()),
+      decorationList(config.decoration()), potPathList(config.potpath()) {}
 
 Item* ItemList::getItemByID(int id) {
-    return _items.find(&Item::ID, id);
+    return itemMap.find(&Item::ID, id);
 }
 
 Images* ItemList::getImageById(int id) {
-    return _images.find(&Images::ID, id);
+    return imageList.find(&Images::ID, id);
 }
 
 DailyTask* ItemList::getDailyTaskByDay(int day) {
-    return _dailyTasks.find(&DailyTask::ID, day);
+    return dailyTaskMap.find(&DailyTask::ID, day);
 }
 
 std::vector<PotPath*> ItemList::getPotPathListByID(int id) {
-    return _potPaths.where(&PotPath::ID, id);
+    return potPathList.where(&PotPath::ID, id);
 }
 
 std::vector<Module*> ItemList::getModules() {
-    return _modules.all();
+    return moduleList.all();
 }
 
 Module* ItemList::getModuleByID(int id) {
-    return _modules.find(&Module::ID, id);
+    return moduleList.find(&Module::ID, id);
 }
 
 Module* ItemList::getModuleByWindowID(int windowId) {
-    return _modules.findIf([&](const Module& row) { return GTools::findValueInList(row.WindowID, windowId) >= 0; });
+    return moduleList.findIf([&](const Module& row) { return GTools::findValueInList(row.WindowID, windowId) >= 0; });
 }
 
 std::vector<Avatar*> ItemList::getAvatar() {
-    return _avatars.all();
+    return avatarList.all();
 }
 
 Avatar* ItemList::getAvatarByID(int id) {
-    return _avatars.find(&Avatar::AvatarID, id);
+    return avatarList.find(&Avatar::AvatarID, id);
 }
 
 std::vector<Avatar*> ItemList::getAvatarClass(int classId) {
-    return _avatars.where(&Avatar::ClassID, classId, &Avatar::Index);
+    return avatarList.where(&Avatar::ClassID, classId, &Avatar::Index);
 }
 
 std::vector<Rewards*> ItemList::getRewards() {
-    return _rewards.all();
+    return rewardList.all();
 }
 
 Rewards* ItemList::getRewardById(int id) {
-    return _rewards.find(&Rewards::ID, id);
+    return rewardList.find(&Rewards::ID, id);
 }
 
 std::vector<Rewards*> ItemList::getRewardsByType(int type) {
-    return _rewards.where(&Rewards::Type, type);
+    return rewardList.where(&Rewards::Type, type);
 }
 
 std::vector<Toy*> ItemList::getToyList() {
-    return _toys.all();
+    return toyList.all();
 }
 
 Toy* ItemList::getToyByID(int id) {
-    return _toys.find(&Toy::ID, id);
+    return toyList.find(&Toy::ID, id);
 }
 
 std::vector<Model*> ItemList::getModelList() {
-    return _models.all();
+    return modelList.all();
 }
 
 Model* ItemList::getModelById(int id) {
-    return _models.find(&Model::ID, id);
+    return modelList.find(&Model::ID, id);
 }
 
 Model* ItemList::getModelByKey(const std::string& key) {
-    return _models.find(&Model::Key, key);
+    return modelList.find(&Model::Key, key);
 }
 
 std::vector<Decoration*> ItemList::getDecorationList() {
-    return _decorations.all();
+    return decorationList.all();
 }
 
 Decoration* ItemList::getDecorationById(int id) {
-    return _decorations.find(&Decoration::ID, id);
+    return decorationList.find(&Decoration::ID, id);
 }
 
 Decoration* ItemList::getDecorationByKey(const std::string& key) {
-    return _decorations.find(&Decoration::Key, key);
+    return decorationList.find(&Decoration::Key, key);
 }
 
 std::vector<Decoration*> ItemList::getDecorationByType(int type) {
-    return _decorations.where(&Decoration::Type, type);
+    return decorationList.where(&Decoration::Type, type);
 }
 
 Decoration* ItemList::getDecorationByTypeAndIndex(int type, int index) {

@@ -52,14 +52,14 @@ public:
     Decoration* getDecorationByTypeAndIndex(int type, int index);
 
 private:
-    Table<Item> _items;
-    Table<Images> _images;
-    Table<Module> _modules;
-    Table<DailyTask> _dailyTasks;
-    Table<Avatar> _avatars;
-    Table<Rewards> _rewards;
-    Table<Toy> _toys;
-    Table<Model> _models;
-    Table<Decoration> _decorations;
-    Table<PotPath> _potPaths;
+    Table<Item> itemMap;
+    Table<Images> imageList;
+    Table<Module> moduleList;
+    Table<DailyTask> dailyTaskMap;
+    Table<Avatar> avatarList;
+    Table<Rewards> rewardList;
+    Table<Toy> toyList;
+    Table<Model> modelList;
+    Table<Decoration> decorationList;
+    Table<PotPath> potPathList;
 };

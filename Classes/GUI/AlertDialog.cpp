@@ -7,7 +7,9 @@ using namespace engine;
 
 namespace {
 
+constexpr float kLeftOfCenter = 15;
 constexpr float kScaleBesideAd = 0.73f;
+constexpr float kHeightShareBesideAd = 0.75f;
 constexpr float kAdDelay = 0.5f;
 
 /// For players who can't read.
@@ -74,7 +76,7 @@ void AlertDialog::createUI() {
     hasAdRoom = isMessage && IsConfirmButton && asksAboutLeaving(MsgID) && hasAdBeside();
 
     Node* box = openBox("ui/UI_MessageBox.csb", "Img_Dialog", hasAdRoom ? kScaleBesideAd : 1);
-    box->setX(box->x() - 15);
+    box->setX(box->x() - kLeftOfCenter);
     box->find<Image>("Img_About")->setPicture(pictureAbout(MsgID));
 
     Node* messageBox = box->find("Panel_Dialog");
@@ -92,7 +94,7 @@ void AlertDialog::createUI() {
 }
 
 void AlertDialog::makeRoomForAd(Node* box) {
-    box->setY(windowSize().height * 0.75f);
+    box->setY(windowSize().height * kHeightShareBesideAd);
     for (const char* aboveTheBox : {"Bear", "Img_Paws"})
         hideSubWidgetByName(box, aboveTheBox);
     delayExecute(this, kAdDelay, [] {
@@ -120,15 +122,20 @@ void AlertDialog::createOffer(Node* panel) {
 Widget* AlertDialog::answerButton(Node* panel, std::string_view name, bool visible) {
     Widget* button = localize(panel->find<Image>(name));
     button->setVisible(visible);
-    onTap(button, [this, button] { answer(static_cast<AlertDialogButtonEnum>(button->tag())); });
+    onTap(button, [this, button] { onTouchButtonCallback(button); });
     return button;
 }
 
-void AlertDialog::answer(AlertDialogButtonEnum pressedButton) {
-    closeBox([this, pressedButton] {
+void AlertDialog::onTouchButtonCallback(const Widget* button) {
+    pressedButton = static_cast<AlertDialogButtonEnum>(button->tag());
+    closeForm();
+}
+
+void AlertDialog::closeForm() {
+    closeBox([this, answer = pressedButton] {
         if (_callback)
-            _callback(pressedButton);
-        if (pressedButton == ALERT_BUTTON_RATE)
+            _callback(answer);
+        if (answer == ALERT_BUTTON_RATE)
             ZorvSDK::getInstance()->comment();
     });
 }

@@ -30,8 +30,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    /// Answers No.
-    void closeForm() override { answer(ALERT_BUTTON_NO); }
+    /// Answers No, unless a button has been pressed.
+    void closeForm() override;
 
     // The dialog is built from these when it first enters a scene.
     int getMsgID() const { return MsgID; }
@@ -53,7 +53,7 @@ private:
     void createOffer(engine::Node* panel);
     void makeRoomForAd(engine::Node* box);
     engine::Widget* answerButton(engine::Node* panel, std::string_view name, bool visible);
-    void answer(AlertDialogButtonEnum pressedButton);
+    void onTouchButtonCallback(const engine::Widget* button);
 
     int MsgID = 0;
     bool IsConfirmButton = false;
@@ -61,5 +61,6 @@ private:
     AlertDialogMode DialogMode = ALERT_DIALOG_MODE_MESSAGE;
     AlertDialogType DialogType = ALERT_DIALOG_TYPE_WATCH;
     bool IsAutoHideBanner = false;
+    AlertDialogButtonEnum pressedButton = ALERT_BUTTON_NO;
     bool hasAdRoom = false;
 };

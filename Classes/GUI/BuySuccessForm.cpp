@@ -5,6 +5,8 @@ using namespace engine;
 namespace {
 
 constexpr Color kDim{0, 0, 0, 150};
+constexpr float kLightTurnSeconds = 2;
+constexpr int kPrizeZ = 1;
 constexpr int kNumberZ = 99;
 
 } // namespace
@@ -32,7 +34,7 @@ void BuySuccessForm::createUI() {
 
     auto* light = make<Image>("imgs/common/ui_common_1.png");
     light->setPosition(windowCenter());
-    light->runAction(genSpinAction(2));
+    light->runAction(genSpinAction(kLightTurnSeconds));
     dim->addChild(light);
     addParticleOnWidget("animation/effect_jiesuo.plist", dim);
     addParticleOnWidget("animation/effect_huodedaoju_star2.plist", dim);
@@ -40,7 +42,7 @@ void BuySuccessForm::createUI() {
     auto* prize = make<Image>(_picture);
     prize->setPosition(windowCenter());
     prize->setScale(_pictureScale);
-    dim->addChild(prize, 1);
+    dim->addChild(prize, kPrizeZ);
 
     if (_number > 0)
         floatNumber(windowCenter() - Vec2{0, prize->height() / 2});

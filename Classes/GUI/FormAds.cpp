@@ -5,9 +5,14 @@
 #include "services/SaveManage.h"
 #include "services/ZorvSDK.h"
 
-#include <utility>
-
 using namespace engine;
+
+namespace {
+
+constexpr const char* kPursePicture = "imgs/common/ui_reward_0.png";
+constexpr float kPurseDelay = 0.5f;
+
+} // namespace
 
 void Form::showBanner() {
     ZorvSDK::getInstance()->showBannerAD();
@@ -52,9 +57,10 @@ void Form::showRewardVideoIfReady(const std::string& key) {
 }
 
 void Form::watchVideoSuccess() {
-    if (const std::string key = std::exchange(_rewardVideoKey, {}); !key.empty())
+    if (const std::string key = _rewardVideoKey; !key.empty())
         finishVideoWatch(key);
     refresh();
+    _rewardVideoKey.clear();
 }
 
 void Form::addOfferWallListener() {
@@ -70,5 +76,5 @@ void Form::removeOfferWallListener() {
 
 void Form::offerWallReward(int coins) {
     SaveManage::addCoins(coins);
-    delayExecute(this, 0.5f, [coins] { BuySuccessForm::create("imgs/common/ui_reward_0.png", 1, {}, coins)->show(); });
+    delayExecute(this, kPurseDelay, [coins] { BuySuccessForm::create(kPursePicture, 1, {}, coins)->show(); });
 }

@@ -6,11 +6,19 @@
 
 using namespace engine;
 
+namespace {
+
+// Beside an advertisement.
+constexpr float kFrameScale = 0.45f;
+constexpr float kFrameHeightShare = 0.28f;
+
+} // namespace
+
 bool GameSceneLoadingForm::init() {
     Node* frame = createUI();
     if (ZorvSDK::getInstance()->haveNativeAd()) {
-        frame->setScale(0.45f);
-        frame->setY(windowSize().height * 0.28f);
+        frame->setScale(kFrameScale);
+        frame->setY(windowSize().height * kFrameHeightShare);
         GTools::showNativeAd(GTools::kLowerHalf);
     }
     delayExecute(this, kFillSeconds, finishLoadAction);

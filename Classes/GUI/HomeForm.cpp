@@ -117,8 +117,7 @@ void HomeForm::createStartButton() {
 }
 
 Skeleton* HomeForm::addSkeleton(const std::string& name, int zOrder) {
-    const std::string stem = fmt::format("skeleton/home/{0}/{0}", name);
-    auto* skeleton = make<Skeleton>(stem + ".json", stem + ".atlas");
+    Skeleton* skeleton = makeSkeleton(fmt::format("skeleton/home/{0}/{0}", name));
     find("Panel_Game")->addChild(skeleton, zOrder);
     return skeleton;
 }

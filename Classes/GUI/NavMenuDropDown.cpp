@@ -8,7 +8,6 @@ namespace {
 constexpr float kSpacing = 110;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kBusySeconds = 1;
-constexpr const char* kBusyTimer = "dropDown";
 
 } // namespace
 
@@ -22,19 +21,19 @@ void NavMenuForm::createDropDown() {
     _captureItem = topButton("Btn_Capture");
 
     const auto toggle = [this] {
-        if (isDropDownBusy())
+        if (isDropDownBusy)
             return;
         if (dropDownState == DropDown::Closed)
             showMenu();
         else
             hideMenu();
     };
-    onSquash(_openButton, toggle);
-    onSquash(_closeButton, toggle);
-    wire(_homeItem, [this] { goBackFrom(); });
-    wire(_soundOnItem, [this] { switchSound(false); });
-    wire(_soundOffItem, [this] { switchSound(true); });
-    wire(_captureItem, [this] { showCaptureForm(); });
+    onPress(_openButton, toggle);
+    onPress(_closeButton, toggle);
+    onPressSoon(_homeItem, kTapGuard, [this] { goBackFrom(); });
+    onPressSoon(_soundOnItem, kTapGuard, [this] { switchSound(false); });
+    onPressSoon(_soundOffItem, kTapGuard, [this] { switchSound(true); });
+    onPressSoon(_captureItem, kTapGuard, [this] { showCaptureForm(); });
     restoreDefualtStatus();
 }
 
@@ -98,12 +97,8 @@ void NavMenuForm::setDropDownState(DropDown state) {
 
 void NavMenuForm::startMovingDropDown(DropDown state) {
     setDropDownState(state);
-    timers().cancel(kBusyTimer);
-    timers().once(kBusyTimer, kBusySeconds, [] {});
-}
-
-bool NavMenuForm::isDropDownBusy() {
-    return timers().isScheduled(kBusyTimer);
+    isDropDownBusy = true;
+    delayExecute(this, kBusySeconds, [this] { isDropDownBusy = false; });
 }
 
 void NavMenuForm::switchSound(bool on) {

@@ -59,9 +59,9 @@ void NavMenuForm::createGameMenu() {
     _gamePanel = find<Widget>("Panel_GameMenu");
     _gamePanel->setVisible(false);
     _backButton = topButton("Btn_Back");
-    wire(_backButton, [this] { goBackFrom(); });
+    onPressSoon(_backButton, kTapGuard, [this] { goBackFrom(); });
     _hallButton = topButton("Btn_Hall");
-    wire(_hallButton, onHallTapped);
+    onPressSoon(_hallButton, kTapGuard, onHallTapped);
 
     _nextArrow = find<Widget>("Btn_Next");
     _nextArrow->setVisible(false);
@@ -94,11 +94,11 @@ Widget* NavMenuForm::topButton(std::string_view name) {
     return button;
 }
 
-void NavMenuForm::wire(Widget* button, Callback act, float seconds) {
-    onSquash(button, [this, seconds, act = std::move(act)] { actSoon(act, seconds); });
+void NavMenuForm::onPressSoon(Widget* button, float seconds, Callback act) {
+    onPress(button, [this, seconds, act = std::move(act)] { actSoon(seconds, act); });
 }
 
-bool NavMenuForm::actSoon(Callback act, float seconds) {
+bool NavMenuForm::actSoon(float seconds, Callback act) {
     if (isAboutToAct())
         return false;
     timers().once(kActionTimer, seconds, [this, screen = currentScreen(), act = std::move(act)] {
@@ -118,6 +118,11 @@ WINDOW_ID NavMenuForm::currentScreen() {
     return scene ? scene->getCurrentForm() : WINDOW_ID_NONE;
 }
 
+bool NavMenuForm::followsHall(WINDOW_ID screen) {
+    return isOneOf(screen, WINDOW_ID_MODEL_SELECTED, WINDOW_ID_ACTOR_AVATAR, WINDOW_ID_PREPARE_MATCH,
+                   WINDOW_ID_REWARD_SHOW, WINDOW_ID_TOY);
+}
+
 void NavMenuForm::showHallMenu() {
     _hallPanel->setVisible(true);
     _gamePanel->setVisible(false);
@@ -128,9 +133,7 @@ void NavMenuForm::showHallMenu() {
 void NavMenuForm::showGameMenu() {
     const WINDOW_ID screen = currentScreen();
     const bool mayLeave = !isOneOf(screen, WINDOW_ID_CHECKOUT, WINDOW_ID_MEDAL_GIVING);
-    const bool followsHall = isOneOf(screen, WINDOW_ID_MODEL_SELECTED, WINDOW_ID_ACTOR_AVATAR, WINDOW_ID_PREPARE_MATCH,
-                                     WINDOW_ID_REWARD_SHOW, WINDOW_ID_TOY);
-    showGamePanel(mayLeave && !followsHall, mayLeave);
+    showGamePanel(mayLeave && !followsHall(screen), mayLeave);
     _nextArrow->setVisible(false);
 }
 
@@ -159,28 +162,35 @@ void NavMenuForm::refresh() {
 }
 
 void NavMenuForm::playAddCoinAnimation(Vec2 from, int count, int value) {
+    for (int i = 0; i < count; ++i)
+        flyCoin(from, count > 1);
+    if (value > 0)
+        showAddedCoins(value);
+}
+
+// It hops out and down, rests, and shrinks into the coin board.
+void NavMenuForm::flyCoin(Vec2 from, bool scattered) {
+    auto* coin = make<Sprite>(GTools::localized("imgs/common/ui_common_4.png"));
+    coin->setPosition(from);
+    coin->setVisible(false);
+    addChild(coin, kFlyingCoinZ);
+
+    const float across = scattered ? GTools::random(0, 100) : 0;
+    const float down = GTools::random(-130, 60);
+    const float height = GTools::random(70, 60);
     const auto arrive = [this] {
         refresh();
         playSound(RES_SOUND_ID_COIN);
     };
-    for (int i = 0; i < count; ++i) {
-        auto* coin = make<Sprite>(GTools::localized("imgs/common/ui_common_4.png"));
-        coin->setPosition(from);
-        coin->setVisible(false);
-        addChild(coin, kFlyingCoinZ);
-        const float across = count == 1 ? 0 : GTools::random(0, 100);
-        const float down = GTools::random(-130, 60);
-        const float height = GTools::random(70, 60);
-        coin->runAction(sequence(delay(0.5f), reveal(), jumpBy(0.3f, {across, down}, height), delay(0.3f),
-                                 together(moveTo(0.5f, _coinLabel->worldPosition()), scaleTo(0.5f, 0.2f)), call(arrive),
-                                 removeSelf()));
-    }
-    if (value > 0) {
-        _addedCoinsLabel->stopAllActions();
-        _addedCoinsLabel->setText(fmt::format("+{}", value));
-        _addedCoinsLabel->setScale(1.5f);
-        _addedCoinsLabel->setOpacity(255);
-        _addedCoinsLabel->runAction(
-            sequence(delay(1), reveal(), together(scaleTo(1.5f, 0.1f), fadeOut(1.5f)), conceal()));
-    }
+    coin->runAction(sequence(delay(0.5f), reveal(), jumpBy(0.3f, {across, down}, height), delay(0.3f),
+                             together(moveTo(0.5f, _coinLabel->worldPosition()), scaleTo(0.5f, 0.2f)), call(arrive),
+                             removeSelf()));
+}
+
+void NavMenuForm::showAddedCoins(int value) {
+    _addedCoinsLabel->stopAllActions();
+    _addedCoinsLabel->setText(fmt::format("+{}", value));
+    _addedCoinsLabel->setScale(1.5f);
+    _addedCoinsLabel->setOpacity(255);
+    _addedCoinsLabel->runAction(sequence(delay(1), reveal(), together(scaleTo(1.5f, 0.1f), fadeOut(1.5f)), conceal()));
 }

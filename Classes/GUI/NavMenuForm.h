@@ -60,12 +60,18 @@ private:
     engine::Widget* topButton(std::string_view name);
     void showGamePanel(bool withBackButton, bool withHallButton);
     static WINDOW_ID currentScreen();
+    /// Whether the screen before this one is the hall.
+    static bool followsHall(WINDOW_ID screen);
 
     /// Acts when the button's squash has been seen, unless the screen has changed by then. False while another button's
     /// action is waiting.
-    bool actSoon(Callback act, float seconds = kTapGuard);
+    bool actSoon(float seconds, Callback act);
     bool isAboutToAct();
-    void wire(engine::Widget* button, Callback act, float seconds = kTapGuard);
+    /// A button that acts through actSoon().
+    void onPressSoon(engine::Widget* button, float seconds, Callback act);
+
+    void flyCoin(engine::Vec2 from, bool scattered);
+    void showAddedCoins(int value);
 
     // The ways back and on
     void onNextTapped();
@@ -81,7 +87,6 @@ private:
     void restoreDefualtStatus();
     void setDropDownState(DropDown state);
     void startMovingDropDown(DropDown state);
-    bool isDropDownBusy();
     void switchSound(bool on);
     static void menuItemMoveTo(engine::Widget* item, engine::Vec2 target, bool startOpaque, bool fadeIn,
                                bool elasticOut);
@@ -114,6 +119,7 @@ private:
     engine::Widget* _soundOffItem = nullptr;
     engine::Widget* _captureItem = nullptr;
     DropDown dropDownState = DropDown::Closed;
+    bool isDropDownBusy = false;
 
     engine::Widget* _slotPanel = nullptr;
     engine::Widget* _badgePanel = nullptr;

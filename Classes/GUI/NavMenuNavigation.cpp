@@ -33,7 +33,7 @@ void NavMenuForm::showNext(Callback callback, float x) {
 }
 
 void NavMenuForm::onNextTapped() {
-    if (!actSoon([this] { onGameNextCallback(); }))
+    if (!actSoon(kTapGuard, [this] { onGameNextCallback(); }))
         return;
     _nextArrow->setVisible(false);
     showTouchEnabledDelay(kTapGuard);
@@ -80,8 +80,8 @@ void NavMenuForm::ask(int messageId, Callback onYes) {
 }
 
 void NavMenuForm::onGameExitHallCallback() {
-    ZorvSDK::getInstance()->hideNativeAd();
     stage().replaceScene(Form::scene<HomeForm>());
+    ZorvSDK::getInstance()->hideNativeAd();
 }
 
 void NavMenuForm::onGameExitAlertCallback() {
@@ -92,7 +92,10 @@ void NavMenuForm::onGameExitAlertCallback() {
 
 void NavMenuForm::onGameLastStepCallback() {
     hideGuideHand();
-    if (const WINDOW_ID screen = currentScreen(); isWorkshopStep(screen))
+    const WINDOW_ID screen = currentScreen();
+    if (followsHall(screen))
+        showWinForm(WINDOW_ID_HALL);
+    else if (isWorkshopStep(screen))
         showWinForm(static_cast<WINDOW_ID>(screen - 1));
 }
 

@@ -11,33 +11,32 @@ using namespace engine;
 namespace {
 
 constexpr float kOpenDelay = 0.2f;
+constexpr float kGiftBoxesDelay = 0.1f;
 constexpr float kCheckInterval = 2;
 constexpr int kBadgeIntervalSeconds = 40;
 constexpr int kBadgeTag = 100;
+constexpr int kBadgeZ = 1;
 
 } // namespace
 
 void NavMenuForm::createSlot() {
     _slotPanel = find<Widget>("Panel_AdLayout");
     avoidNotch(_slotPanel);
-    wire(
-        find<Widget>("Img_MiniGame"), [this] { openMiniGames(); }, kOpenDelay);
+    onPressSoon(find<Widget>("Img_MiniGame"), kOpenDelay, [this] { openMiniGames(); });
 
     _badgePanel = find<Widget>("Panel_AdBlock");
     _badgePanel->setTag(badgeKind);
-    _badgePanel->setClickHandler([this](Widget*) { actSoon([this] { onBadgeTapped(); }, kOpenDelay); });
+    _badgePanel->setClickHandler([this](Widget*) { actSoon(kOpenDelay, [this] { onBadgeTapped(); }); });
 
     _videoEntry = find<Widget>("Img_VideoAd");
     _videoEntry->setVisible(false);
     GTools::layoutRight(_videoEntry);
     rememberHome(_videoEntry);
-    wire(
-        _videoEntry, [this] { onVideoEntryTapped(); }, kOpenDelay);
+    onPressSoon(_videoEntry, kOpenDelay, [this] { onVideoEntryTapped(); });
 
     _videoOfferEntry = find<Widget>("Img_VideoReward");
     _videoOfferEntry->setVisible(false);
-    wire(
-        _videoOfferEntry, [this] { onVideoOfferTapped(); }, kOpenDelay);
+    onPressSoon(_videoOfferEntry, kOpenDelay, [this] { onVideoOfferTapped(); });
 }
 
 void NavMenuForm::openMiniGames() {
@@ -73,7 +72,7 @@ void NavMenuForm::checkBadge() {
     badgeShownTime = now;
 
     const bool gift = badgeKind == kGiftBadge;
-    auto* badge = make<Skeleton>("skeleton/ui/ui.json", "skeleton/ui/ui.atlas");
+    Skeleton* badge = makeSkeleton("skeleton/ui/ui");
     const auto onEvent = [this](const std::string& event) {
         if (event == "event")
             _badgePanel->setTouchEnabled(true);
@@ -83,7 +82,7 @@ void NavMenuForm::checkBadge() {
     badge->setPosition(_badgePanel->size().center());
     badge->setTag(kBadgeTag);
     _badgePanel->removeAllChildren();
-    _badgePanel->addChild(badge, 1);
+    _badgePanel->addChild(badge, kBadgeZ);
     _badgePanel->setTag(badgeKind);
     _badgePanel->setVisible(true);
 }
@@ -123,7 +122,7 @@ void NavMenuForm::playVideoAvailableCheck() {
 void NavMenuForm::finishVideoWatch(const std::string& key) {
     if (key != kGiftVideoKey)
         return;
-    delayExecute(this, 0.1f, [this] {
+    delayExecute(this, kGiftBoxesDelay, [this] {
         auto* gifts = make<VideoGetGiftForm>();
         gifts->setOwnerForm(getOwnerForm());
         gifts->show();

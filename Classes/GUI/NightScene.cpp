@@ -30,7 +30,7 @@ void NightSceneForm::createUI() {
     GTools::layoutCenter(center);
 
     const std::string language = GTools::isChineseLanguage() ? "cn" : "en";
-    auto* cover = make<Skeleton>("skeleton/home/fengmian/fengmian.json", "skeleton/home/fengmian/fengmian.atlas");
+    Skeleton* cover = makeSkeleton("skeleton/home/fengmian/fengmian");
     cover->play("heizhuanbai_" + language, Loop::No);
     cover->queue("baizhuanhei_" + language, Loop::No, {.onComplete = beginNextDay});
     addChild(cover);

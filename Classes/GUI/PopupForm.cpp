@@ -23,6 +23,12 @@ Node* PopupForm::loadBox(const std::string& file, const std::string& boxName) {
     return box;
 }
 
+void PopupForm::wireCloseButton(Node* box) {
+    auto* button = box->find<Widget>("Btn_Close");
+    onPressDelayed(button, kActDelay, [this] { closeForm(); });
+    delayShowNode(button, kPopInDelay);
+}
+
 void PopupForm::closeBox(Callback then) {
     if (root())
         closeFormAction(root(), true, _boxName, std::move(then));

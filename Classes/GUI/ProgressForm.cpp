@@ -20,7 +20,7 @@ Node* ProgressForm::createUI() {
     hideOwnPicture(frame);
     frame->setPosition(windowSize().at({0.5f, 0.3f}));
 
-    auto* show = make<Skeleton>("skeleton/loading/loading.json", "skeleton/loading/loading.atlas");
+    Skeleton* show = makeSkeleton("skeleton/loading/loading");
     show->play("time_step_animation", Loop::Yes);
     show->setPosition(frame->scaledSize().at({0.5f, 3}));
     frame->addChild(show);

@@ -32,21 +32,17 @@ Form* build() {
 constexpr ScreenRow kScreens[] = {
     {WINDOW_ID_HALL, nullptr, Menu::Hall, kCoins | kBanner},
     {WINDOW_ID_ACTOR_AVATAR, build<ActorAvatarForm>, Menu::Game, kCoins | kBanner | kNoMiniGames},
-
     {WINDOW_ID_TOY, build<ToyForm>, Menu::Game, 0},
 
     // A doll's way through the workshop
     {WINDOW_ID_MODEL_SELECTED, build<ModelSelectedForm>, Menu::Game, kCoins},
     {WINDOW_ID_TEXTURE_SELECTED, build<TextureSelectedForm>, Menu::Game, kCoins | kBanner},
-
     {WINDOW_ID_TAILOR, build<TailorForm>, Menu::Game, kCoins},
     {WINDOW_ID_SEWING, build<SewingForm>, Menu::Game, kCoins},
     {WINDOW_ID_FILL, build<FillForm>, Menu::Game, kCoins | kBanner},
-
     {WINDOW_ID_DRESS_UP, build<DressUpForm>, Menu::Game, kCoins},
     {WINDOW_ID_PICTURE, build<PictureForm>, Menu::Game, kCoins},
     {WINDOW_ID_SCENE_SELECT, build<SceneSelectForm>, Menu::Game, kCoins | kBanner},
-
     {WINDOW_ID_CHECKOUT, build<CheckoutForm>, Menu::None, kCoins},
 
     // The match and its prizes

@@ -15,6 +15,8 @@ namespace {
 
 /// By mode.
 constexpr std::array kPanels{"Panel_Sell", "Panel_Result", "Panel_Reward", "Panel_JoinGame"};
+constexpr float kHeightShare = 0.55f;
+constexpr float kCoinsScale = 0.6f;
 constexpr Size kPrizeRoom{170, 150};
 /// Under a reward's New key: won, and not yet looked at.
 constexpr int kNewMark = 2;
@@ -51,19 +53,21 @@ void SimpleDialog::onEnter() {
 
 void SimpleDialog::createUI() {
     playSound(RES_SOUND_ID_POPUP_OPEN);
-    Node* box = loadBox("ui/UI_Simple_Dialog.csb", "Img_Dialog");
-    box->setY(windowSize().height * 0.55f);
-    const auto choosePanel = [box](SimpleDialogMode mode) {
-        for (const char* name : kPanels)
-            box->find(name)->setVisible(name == kPanels[mode]);
-        return box->find(kPanels[mode]);
-    };
+    loadBox("ui/UI_Simple_Dialog.csb", "Img_Dialog")->setY(windowSize().height * kHeightShare);
     switch (_mode) {
-    case SIMPLE_DIALOG_SELL: return createSell(choosePanel(_mode));
-    case SIMPLE_DIALOG_RESULT: return createResult(choosePanel(_mode));
-    case SIMPLE_DIALOG_REWARD: return createReward(choosePanel(_mode));
-    case SIMPLE_DIALOG_JOIN_GAME: return createJoinGame(choosePanel(_mode));
+    case SIMPLE_DIALOG_SELL: return createSell(choosePanel());
+    case SIMPLE_DIALOG_RESULT: return createResult(choosePanel());
+    case SIMPLE_DIALOG_REWARD: return createReward(choosePanel());
+    case SIMPLE_DIALOG_JOIN_GAME: return createJoinGame(choosePanel());
     }
+}
+
+Node* SimpleDialog::choosePanel() {
+    for (const char* name : kPanels)
+        find(name)->setVisible(false);
+    Node* chosen = find(kPanels[_mode]);
+    chosen->setVisible(true);
+    return chosen;
 }
 
 void SimpleDialog::createSell(Node* panel) {
@@ -106,7 +110,7 @@ void SimpleDialog::createReward(Node* panel) {
 void SimpleDialog::grantCoins(Image* picture, Digits* count) {
     const int coins = Player::getInstance()->coinsEarned;
     picture->setPicture(GTools::localized("imgs/watchgame/jinbi.png"));
-    picture->setScale(0.6f);
+    picture->setScale(kCoinsScale);
     count->setText(std::to_string(coins));
     SaveManage::addCoins(coins);
     notifications().post(Notify::kRefreshCoin);
@@ -133,8 +137,12 @@ void SimpleDialog::createJoinGame(Node* panel) {
 
 Image* SimpleDialog::answerButton(Node* panel, std::string_view name) {
     auto* button = panel->find<Image>(name);
-    onTap(button, [this, button] { answer(static_cast<SimpleDialogButtonEnum>(button->tag())); });
+    onTap(button, [this, button] { onTouchButtonCallback(button); });
     return button;
+}
+
+void SimpleDialog::onTouchButtonCallback(const Widget* button) {
+    answer(static_cast<SimpleDialogButtonEnum>(button->tag()));
 }
 
 void SimpleDialog::closeForm() {

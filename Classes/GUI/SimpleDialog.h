@@ -42,6 +42,8 @@ public:
 
 private:
     void createUI();
+    /// Shows the mode's panel and hides the others.
+    engine::Node* choosePanel();
     void createSell(engine::Node* panel);
     void createResult(engine::Node* panel);
     void createReward(engine::Node* panel);
@@ -49,6 +51,7 @@ private:
     static void grantCoins(engine::Image* picture, engine::Digits* count);
     static void grantReward(engine::Image* picture);
     engine::Image* answerButton(engine::Node* panel, std::string_view name);
+    void onTouchButtonCallback(const engine::Widget* button);
     void answer(SimpleDialogButtonEnum button);
 
     SimpleDialogMode _mode;

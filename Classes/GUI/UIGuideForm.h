@@ -14,7 +14,7 @@ public:
     /// An arrow that bobs above the point.
     void showIndicator(engine::Vec2 at);
     /// The same, beside the hint that is showing.
-    void addIndicator(engine::Vec2 point);
+    void addIndicator(engine::Vec2 at);
     /// Slides, rests and begins again.
     void showSlideGuide(engine::Vec2 from, engine::Vec2 to);
     /// Runs along the points without a rest. Fewer than two change nothing.

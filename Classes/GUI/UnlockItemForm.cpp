@@ -12,7 +12,8 @@ using namespace engine;
 namespace {
 
 constexpr float kModelScale = 0.6f;
-constexpr Size kIconRoom{140, 140};
+constexpr Size kIconRoom{220, 220};
+constexpr float kUnlockButtonDelay = 0.3f;
 
 std::string iconOf(const std::vector<std::string>& pictures) {
     return pictures.empty() ? "" : pictures.front();
@@ -59,10 +60,8 @@ void UnlockItemForm::createUI() {
 
     auto* unlock = box->find<Widget>("Img_Unlock_Item");
     onPress(unlock, [this] { onUnlockTapped(); });
-    delayShowNode(unlock, 0.3f);
-    auto* close = box->find<Widget>("Btn_Close");
-    onPressDelayed(close, 0.2f, [this] { closeForm(); });
-    delayShowNode(close, 0.6f);
+    delayShowNode(unlock, kUnlockButtonDelay);
+    wireCloseButton(box);
 }
 
 void UnlockItemForm::updateUI() {

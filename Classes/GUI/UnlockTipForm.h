@@ -6,13 +6,11 @@
 class UnlockTipForm : public PopupForm {
 public:
     UnlockTipForm() : PopupForm(WINDOW_ID_UNLOCK_TIP) {}
-
-    bool init() override {
-        onPress(openBox("ui/UI_UnlockTip.csb", "Img_Center")->find<engine::Widget>("Btn_Close"),
-                [this] { closeBox(); });
-        return true;
-    }
+    bool init() override;
 
     engine::Image* icon() { return root()->find<engine::Image>("Img_Icon"); }
     engine::Text* dayText() { return root()->find<engine::Text>("Text_Day"); }
+
+private:
+    void createUI();
 };

@@ -13,16 +13,25 @@ constexpr std::array kSkins{"skins", "skins1", "skins2", "skins3"};
 constexpr const char* kWaitingClip = "baohe01";
 constexpr const char* kPickedClip = "baohe03";
 constexpr const char* kOtherClip = "baohe04";
-constexpr float kOpeningSeconds = 1;
+constexpr float kBoxScale = 0.8f;
+constexpr float kRowHeightShare = 0.58f;
 constexpr int kAmountZ = 10;
 
+constexpr int kFewestCoins = 20;
+constexpr int kMostCoins = 70;
+
+constexpr float kOpeningSeconds = 1;
+// Counted from the pick.
+constexpr float kOthersOpenDelay = 2;
+constexpr float kLeaveDelay = 5;
+
 int drawAmount() {
-    return GTools::random(20, 51);
+    return GTools::random(kFewestCoins, kMostCoins - kFewestCoins + 1);
 }
 
 Skeleton* makeGiftBox(const char* skin) {
     const std::string file = GTools::isChineseLanguage() ? "skeleton/giftbox_cn/baohe" : "skeleton/giftbox/baohe";
-    auto* animation = make<Skeleton>(file + ".json", file + ".atlas", 0.8f);
+    Skeleton* animation = Form::makeSkeleton(file, kBoxScale);
     animation->setSkin(skin);
     animation->play(kWaitingClip, Loop::Yes);
     return animation;
@@ -39,12 +48,12 @@ bool VideoGetGiftForm::init() {
 void VideoGetGiftForm::createUI() {
     Node* center = loadBox("ui/UI_Reward_Video_GetGift.csb", "Img_Center");
     hideOwnPicture(center);
-    center->setY(windowSize().height * 0.58f);
+    center->setY(windowSize().height * kRowHeightShare);
     for (std::size_t i = 0; i < _gifts.size(); ++i) {
         auto* box = center->find<Widget>(fmt::format("Block_{}", i + 1));
         box->setTag(static_cast<int>(i));
         onTap(box, [this, box] { pick(box); });
-        delayShowNode(box, 0.6f);
+        delayShowNode(box, kPopInDelay);
         Skeleton* animation = makeGiftBox(kSkins[i]);
         animation->setPosition(box->size().center());
         box->addChild(animation);
@@ -58,9 +67,9 @@ void VideoGetGiftForm::pick(const Widget* picked) {
         if (gift.box == picked)
             openPicked(gift);
         else
-            delayExecute(this, 2, [this, gift] { openOther(gift); });
+            delayExecute(this, kOthersOpenDelay, [this, gift] { openOther(gift); });
     }
-    delayExecute(this, 5, [this] {
+    delayExecute(this, kLeaveDelay, [this] {
         reportToOpener(true);
         removeFromParent();
     });

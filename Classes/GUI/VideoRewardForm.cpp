@@ -5,12 +5,6 @@
 
 using namespace engine;
 
-namespace {
-
-constexpr float kActDelay = 0.2f;
-
-} // namespace
-
 bool VideoRewardForm::init() {
     createUI();
     ZorvSDK::getInstance()->hideOptAD();
@@ -26,9 +20,7 @@ void VideoRewardForm::createUI() {
     Widget* watchButton = localize(box->find<Image>("Btn_Video"));
     onPressDelayed(watchButton, kActDelay, [this] { watch(); });
     RepeatButtonAction(watchButton);
-    auto* close = box->find<Widget>("Btn_Close");
-    onPressDelayed(close, kActDelay, [this] { closeForm(); });
-    delayShowNode(close, 0.6f);
+    wireCloseButton(box);
 }
 
 void VideoRewardForm::watch() {

@@ -11,7 +11,16 @@ namespace {
 
 constexpr float kPraiseDelay = 0.5f;
 constexpr float kAdDelay = 0.5f;
+constexpr float kCloseButtonDelay = 1;
+constexpr float kLightFadeSeconds = 2;
+constexpr float kLightTurnSeconds = 5;
+
+constexpr int kLightZ = -1;
 constexpr int kTitleZ = 10;
+
+// Where the board's two parts stand when an advertisement comes between them.
+constexpr float kTitleAboveAd = 35;
+constexpr float kButtonY = 5;
 
 } // namespace
 
@@ -37,21 +46,20 @@ void WelldoneForm::createUI() {
 
     Widget* close = localize(root()->find<Image>("Btn_Close"));
     onPress(close, [this] { onCloseTapped(); });
-    delayShowNode(close, 1);
+    delayShowNode(close, kCloseButtonDelay);
 }
 
 void WelldoneForm::createTitle() {
     Node* light = root()->find("Img_Title_Light");
-    light->setZOrder(-1);
+    light->setZOrder(kLightZ);
     light->setOpacity(0);
-    light->runAction(fadeIn(2));
-    light->runAction(genSpinAction(5));
+    light->runAction(fadeIn(kLightFadeSeconds));
+    light->runAction(genSpinAction(kLightTurnSeconds));
 
     Node* title = root()->find("Img_Title");
     hideOwnPicture(title);
-    const std::string file =
-        GTools::isChineseLanguage() ? "skeleton/welldone_cn/c_welldone" : "skeleton/welldone/welldone";
-    auto* animation = make<Skeleton>(file + ".json", file + ".atlas");
+    Skeleton* animation =
+        makeSkeleton(GTools::isChineseLanguage() ? "skeleton/welldone_cn/c_welldone" : "skeleton/welldone/welldone");
     animation->play("animation", Loop::No);
     animation->setPosition(title->scaledSize().center());
     title->addChild(animation, kTitleZ);
@@ -59,8 +67,8 @@ void WelldoneForm::createTitle() {
 
 void WelldoneForm::makeRoomForAd() {
     Node* board = root()->find("Panel_Board");
-    board->find("Panel_Board_Up")->setY(board->height() + 35);
-    board->find("Panel_Board_Down")->setY(5);
+    board->find("Panel_Board_Up")->setY(board->height() + kTitleAboveAd);
+    board->find("Panel_Board_Down")->setY(kButtonY);
     delayExecute(this, kAdDelay, [board] { GTools::showNativeWithRect(GTools::toWorldRect(board), true); });
 }
 

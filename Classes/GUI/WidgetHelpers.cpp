@@ -141,6 +141,10 @@ void WidgetHelpers::showMessage(Text* label, int messageId) {
     label->setText(MessageList::getInstance()->textOf(messageId));
 }
 
+Skeleton* WidgetHelpers::makeSkeleton(const std::string& stem, float scale) {
+    return make<Skeleton>(stem + ".json", stem + ".atlas", scale);
+}
+
 void WidgetHelpers::shrinkToFit(Node* node, Size room) {
     if (!node->size().isEmpty())
         node->setScale(std::min({node->scaleX(), room.width / node->width(), room.height / node->height()}));

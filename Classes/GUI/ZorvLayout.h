@@ -6,9 +6,9 @@
 enum class ZorvAlignment { BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight };
 enum class EZorvScale { None, X, Y, Both };
 
-// The design size of a portrait screen, and its scale against 640 x 960. All 0 until ZorvLayoutInit() has run.
-inline float ZORV_DEFAULT_W = 0;
-inline float ZORV_DEFAULT_H = 0;
+// The design size of a portrait screen, and its scale against 640 x 960. The scales are 0 until they are first needed.
+inline float ZORV_DEFAULT_W = 640;
+inline float ZORV_DEFAULT_H = 1280;
 inline float ZORV_SCALE_X = 0;
 inline float ZORV_SCALE_Y = 0;
 

@@ -3,6 +3,8 @@
 #include "services/GTools.h"
 #include "services/SoundManage.h"
 
+#include <algorithm>
+
 namespace Voices {
 namespace {
 
@@ -25,8 +27,12 @@ constexpr Lines kCustomerLines[] = {
 };
 // clang-format on
 
+void playLine(int id) {
+    SoundManage::getInstance()->playSound(static_cast<RES_SOUND_ID>(id));
+}
+
 void playOneOf(int first, int last) {
-    SoundManage::getInstance()->playSound(static_cast<RES_SOUND_ID>(GTools::random(first, last - first + 1)));
+    playLine(GTools::random(first, last - first + 1));
 }
 
 } // namespace
@@ -54,7 +60,9 @@ void playHello() {
 }
 
 void playOutfit() {
-    playOneOf(RES_SOUND_ID_VOICE_OUTFIT_FIRST, RES_SOUND_ID_VOICE_OUTFIT_LAST);
+    // Each line has 33 chances in 100, and the last has the odd one too.
+    const int line = RES_SOUND_ID_VOICE_OUTFIT_FIRST + GTools::random(0, 100) / 33;
+    playLine(std::min<int>(line, RES_SOUND_ID_VOICE_OUTFIT_LAST));
 }
 
 } // namespace Voices

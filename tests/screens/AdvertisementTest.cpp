@@ -50,13 +50,7 @@ protected:
         host().clear();
     }
 
-    /// Whether the host was last told to show its native advertisement, and not to hide it.
-    bool nativeAdShows() {
-        bool shows = false;
-        for (const auto& call : host().calls())
-            shows = call.method == "showNativeAdWithRect" || (shows && call.method != "hideNativeAd");
-        return shows;
-    }
+    bool nativeAdShows() { return host().shows("showNativeAdWithRect", "hideNativeAd"); }
 };
 
 TEST_F(AdvertisementTest, AWatchedVideoRewardsOnlyTheScreenThatAskedAndOnlyOnce) {

@@ -24,6 +24,23 @@ protected:
         return dialogs.empty() ? 0 : dialogs.front()->getMsgID();
     }
 
+    /// A word for each thing that the bar shows, and for each advertisement that the host was asked for.
+    std::string whatLiesOver() {
+        const std::pair<const char*, bool> things[] = {
+            {" menu", Child::sees("Btn_Open")},
+            {" hall", Child::sees("Btn_Hall")},
+            {" back", Child::sees("Panel_GameMenu/Btn_Back")},
+            {" coins", Child::sees("Img_Coin_Bg")},
+            {" games", Child::sees("Img_MiniGame")},
+            {" banner", device.host().shows("showBannerAD", "hideBannerAD")},
+            {" pop-up", device.host().count("showPopAD") == 1},
+        };
+        std::string words;
+        for (const auto& [word, isThere] : things)
+            words += isThere ? word : "";
+        return words.erase(0, 1);
+    }
+
     /// Has the bar take the present screen for another, so that no order is needed to be there.
     static void pretendToBeOn(WINDOW_ID id) {
         Form::gameScene()->setCurrentForm(id);
@@ -53,6 +70,35 @@ TEST_F(MenuBarTest, AScreenComesAfterFourSecondsOfLoadingInWhichNothingAnswers) 
 
     Form::showWinForm(WINDOW_ID_HALL);
     EXPECT_EQ(Form::gameScene()->currentScreen(), hall);
+}
+
+TEST_F(MenuBarTest, EachScreenGetsItsButtonsItsCoinBoardAndItsAdvertisements) {
+    const std::pair<WINDOW_ID, const char*> screens[] = {
+        {WINDOW_ID_MODEL_SELECTED, "hall coins games"},
+        {WINDOW_ID_TEXTURE_SELECTED, "hall back coins games banner"},
+        {WINDOW_ID_TAILOR, "hall back coins games"},
+        {WINDOW_ID_SEWING, "hall back coins games"},
+        {WINDOW_ID_FILL, "hall back coins games banner"},
+        {WINDOW_ID_DRESS_UP, "hall back coins games"},
+        {WINDOW_ID_PICTURE, "hall back coins games"},
+        {WINDOW_ID_SCENE_SELECT, "hall back coins games banner"},
+        {WINDOW_ID_PREPARE_MATCH, "hall coins games banner"},
+        {WINDOW_ID_MEDAL_GIVING, "games banner pop-up"},
+        {WINDOW_ID_REWARD_SHOW, "hall coins games"},
+        {WINDOW_ID_TOY, "hall games"},
+        // From here on the mini games are gone for the day.
+        {WINDOW_ID_ACTOR_AVATAR, "hall coins banner"},
+        {WINDOW_ID_MATCH_GAME, "banner"},
+        {WINDOW_ID_CHECKOUT, "coins"},
+        {WINDOW_ID_HALL, "menu coins banner"},
+    };
+    enterGame();
+    for (const auto& [id, expected] : screens) {
+        Player::getInstance()->dollModelId = 1;
+        device.host().clear();
+        goTo(id);
+        EXPECT_EQ(whatLiesOver(), expected) << "screen " << id;
+    }
 }
 
 TEST_F(MenuBarTest, TheArrowAndTheBackButtonWalkTheWorkshop) {

@@ -65,6 +65,8 @@ TEST_F(UnlockTest, EveryKindIsSoldForItsPriceAndItsScreenIsTold) {
         offer(ware.price + spare);
         heard.clear();
         EXPECT_EQ(textOf("Label_Price"), std::to_string(ware.price));
+        EXPECT_EQ(Child::look("Img_Center/Img_Icon")->scaleX() == 0.6f, ware.kind == UNLOCK_KIND_MODEL);
+        device.shoot(fmt::format("popup-unlock-{}", ware.key));
         child.tap("Img_Unlock_Item");
         EXPECT_TRUE(isUnlocked());
         EXPECT_EQ(coins(), spare);

@@ -54,3 +54,10 @@ std::vector<RecordingHost::Call> RecordingHost::callsOf(const std::string& metho
     std::ranges::copy_if(_calls, std::back_inserter(found), [&](const Call& call) { return call.method == method; });
     return found;
 }
+
+bool RecordingHost::shows(const std::string& show, const std::string& hide) const {
+    bool shown = false;
+    for (const Call& call : _calls)
+        shown = call.method == show || (shown && call.method != hide);
+    return shown;
+}

@@ -26,6 +26,8 @@ public:
     const std::vector<Call>& calls() const { return _calls; }
     std::vector<Call> callsOf(const std::string& method) const;
     int count(const std::string& method) const { return static_cast<int>(callsOf(method).size()); }
+    /// Whether, of these two methods, the one that shows something was called last.
+    bool shows(const std::string& show, const std::string& hide) const;
     void clear() { _calls.clear(); }
 
 private:

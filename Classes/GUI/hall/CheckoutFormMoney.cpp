@@ -84,7 +84,7 @@ void CheckoutForm::createTill() {
             spot(compartment(kind), number)->setPicture(pictureOf(kind));
     }
 
-    _till = make<Skeleton>("skeleton/checkout/shouyin.json", "skeleton/checkout/shouyin.atlas");
+    _till = makeSkeleton("skeleton/checkout/shouyin");
     _till->play(tillClip("close_stand01"), Loop::No);
     find("Img_Checker")->addChild(_till);
 

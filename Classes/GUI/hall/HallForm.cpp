@@ -116,7 +116,7 @@ void HallForm::createShopkeeper() {
 
 void HallForm::createZones() {
     Node* cabinet = _gamePanel->find("Img_Joys");
-    auto* toys = make<Skeleton>("skeleton/joys/wanju.json", "skeleton/joys/wanju.atlas");
+    Skeleton* toys = makeSkeleton("skeleton/joys/wanju");
     toys->setPosition(cabinet->scaledSize().at(kToysPlace));
     toys->play("stand", Loop::Yes);
     cabinet->addChild(toys);
@@ -171,7 +171,7 @@ void HallForm::addTip(int moduleId) {
     if (zone == kZones.end())
         return;
     removeTip(moduleId);
-    auto* tip = make<Skeleton>("skeleton/tips/tishikuang.json", "skeleton/tips/tishikuang.atlas");
+    Skeleton* tip = makeSkeleton("skeleton/tips/tishikuang");
     tip->play("animation", Loop::Yes);
     tip->setPosition(worldCenter(find(zone->second)));
     tip->setTag(moduleId);

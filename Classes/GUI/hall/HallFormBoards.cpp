@@ -25,7 +25,7 @@ constexpr float kPreviewHeightShare = 0.65f;
 /// Turns the sign with the clip of that name, and lets it swing with the clip's second part.
 void hangDoorSign(Node* hook, const std::string& clip) {
     const std::string file = GTools::isChineseLanguage() ? "skeleton/menpai_cn/menpai" : "skeleton/menpai/menpai";
-    auto* sign = make<Skeleton>(file + ".json", file + ".atlas");
+    Skeleton* sign = Form::makeSkeleton(file);
     sign->play(clip, Loop::No);
     sign->queue(clip + "2", Loop::Yes);
     sign->setPosition(hook->scaledSize().center());

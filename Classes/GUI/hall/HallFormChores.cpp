@@ -51,7 +51,7 @@ void HallForm::showCheckInLayer() {
 
     Node* clockPlace = box->find("Img_CheckIn");
     hideOwnPicture(clockPlace);
-    auto* clock = make<Skeleton>("skeleton/checkin/daka.json", "skeleton/checkin/daka.atlas");
+    Skeleton* clock = makeSkeleton("skeleton/checkin/daka");
     clock->play("stand", Loop::Yes);
     clock->setTag(kClockTag);
     clockPlace->addChild(clock, kClockZ);
