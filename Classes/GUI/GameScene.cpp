@@ -40,6 +40,12 @@ void placeAds(const ScreenRow& row) {
         Form::hideBanner();
 }
 
+/// The hall has a tune of its own; all other screens share one.
+void playMusicOf(WINDOW_ID screen) {
+    const bool isHall = screen == WINDOW_ID_HALL;
+    SoundManage::getInstance()->playMusic(isHall ? RES_SOUND_ID_MUSIC_HALL : RES_SOUND_ID_MUSIC_GAME);
+}
+
 } // namespace
 
 bool GameScene::init() {
@@ -77,12 +83,7 @@ void GameScene::finishLoading() {
     setScreen(row->build ? row->build() : _hall.get());
     dressMenu(*_navMenu, *row);
     placeAds(*row);
-    playMusic();
-}
-
-void GameScene::playMusic() const {
-    const bool isHall = _currentForm == WINDOW_ID_HALL;
-    SoundManage::getInstance()->playMusic(isHall ? RES_SOUND_ID_MUSIC_HALL : RES_SOUND_ID_MUSIC_GAME);
+    playMusicOf(_currentForm);
 }
 
 void GameScene::delaySendNotification(const std::string& name) {

@@ -13,8 +13,6 @@ public:
     void showWinForm(int id);
     /// Puts the screen that was asked for in the loading screen's place.
     void finishLoading();
-    /// The hall has a tune of its own; all other screens share one.
-    void playMusic() const;
 
     /// The screen that is shown or being loaded.
     WINDOW_ID getCurrentForm() const { return _currentForm; }

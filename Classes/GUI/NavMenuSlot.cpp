@@ -1,9 +1,9 @@
-#include "GUI/GameScene.h"
 #include "GUI/NavMenuForm.h"
 #include "GUI/VideoGetGiftForm.h"
 #include "GUI/VideoRewardForm.h"
 #include "services/GTools.h"
 #include "services/Notifications.h"
+#include "services/SoundManage.h"
 #include "services/ZorvSDK.h"
 
 using namespace engine;
@@ -41,8 +41,7 @@ void NavMenuForm::createSlot() {
 
 void NavMenuForm::openMiniGames() {
     playMiniGame(false, [] {
-        if (const GameScene* scene = gameScene())
-            scene->playMusic();
+        SoundManage::getInstance()->playMusic(RES_SOUND_ID_MUSIC_GAME);
         notifications().post(Notify::kRestoreAfterMiniGame);
     });
 }

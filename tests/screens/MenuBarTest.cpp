@@ -1,8 +1,10 @@
 #include "GUI/GameSceneLoadingForm.h"
 #include "GUI/WelldoneForm.h"
+#include "services/GTools.h"
 #include "services/Player.h"
 #include "services/SoundManage.h"
 #include "support/GameTest.h"
+#include "support/moves/MiniGameMoves.h"
 #include "support/moves/ScreensMoves.h"
 
 using namespace engine;
@@ -221,17 +223,20 @@ TEST_F(MenuBarTest, TheBoardsShowTheDayAndCountCoinsAsTheyArrive) {
     EXPECT_FALSE(shown<Sprite>());
 }
 
-TEST_F(MenuBarTest, TheBadgeTakesTouchesOnlyOnceItCanBeSeen) {
+TEST_F(MenuBarTest, TheBadgeOpensTheMiniGamesOnceItCanBeSeenAndReturnsAfterFortySeconds) {
     goTo(WINDOW_ID_PAY_CHECK);
     EXPECT_FALSE(Child::canTouch("Panel_AdBlock"));
     Form::navMenu()->playAdRewardCheck();
     child.wait(2.1f);
+    const auto shownAt = GTools::currentMachineTime();
     EXPECT_FALSE(Child::canTouch("Panel_AdBlock"));
     child.wait(1);
     EXPECT_TRUE(Child::canTouch("Panel_AdBlock"));
 
-    Form::navMenu()->playAdRewardCheck();
-    child.wait(37);
+    child.tap("Panel_AdBlock");
+    child.waitUntil(isInMiniGames);
+    child.waitUntil([this] { return !leaveMiniGames(child); });
+    child.waitUntil([shownAt] { return GTools::currentMachineTime() - shownAt >= 38; }, 40);
     EXPECT_FALSE(Child::sees("Panel_AdBlock"));
     child.wait(5);
     EXPECT_TRUE(Child::canTouch("Panel_AdBlock"));

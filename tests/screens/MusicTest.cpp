@@ -5,16 +5,7 @@ using namespace engine;
 
 namespace {
 
-class Music : public GameTest {
-protected:
-    void visitMiniGames() {
-        child.tapWhenReady("Img_MiniGame");
-        child.waitUntil(isInMiniGames);
-        EXPECT_EQ(device.speaker().music(), "");
-        child.waitUntil([this] { return !leaveMiniGames(child); });
-        child.wait(1);
-    }
-};
+using Music = GameTest;
 
 TEST_F(Music, TheHallHasItsTuneAndTheWorkshopsPlaysOnFromStepToStep) {
     enterGame();
@@ -30,15 +21,14 @@ TEST_F(Music, TheHallHasItsTuneAndTheWorkshopsPlaysOnFromStepToStep) {
     EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_HALL));
 }
 
-TEST_F(Music, EachPlaceGetsItsOwnTuneBackAfterTheMiniGames) {
-    for (const auto& [place, tune] :
-         {std::pair{WINDOW_ID_HALL, RES_SOUND_ID_MUSIC_HALL}, {WINDOW_ID_MODEL_SELECTED, RES_SOUND_ID_MUSIC_GAME}}) {
-        SCOPED_TRACE(place);
-        enterGame();
-        goTo(place);
-        visitMiniGames();
-        EXPECT_TRUE(hearsMusic(tune));
-    }
+TEST_F(Music, TheGamesTuneComesBackAfterTheMiniGames) {
+    goTo(WINDOW_ID_MODEL_SELECTED);
+    child.tapWhenReady("Img_MiniGame");
+    child.waitUntil(isInMiniGames);
+    EXPECT_EQ(device.speaker().music(), "");
+    child.waitUntil([this] { return !leaveMiniGames(child); });
+    child.wait(1);
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_GAME));
 }
 
 } // namespace

@@ -65,6 +65,22 @@ TEST_F(PopupTest, EveryPopUpBlocksTheWholeWindowAndCanBeLeft) {
     });
 }
 
+TEST_F(PopupTest, TheWellDoneBoardChimesAtOnceAndPraisesHalfASecondLater) {
+    goTo(WINDOW_ID_PAY_CHECK);
+    const auto praises = [this] {
+        int heard = 0;
+        for (int id = RES_SOUND_ID_VOICE_PRAISE_FIRST; id <= RES_SOUND_ID_VOICE_PRAISE_LAST; ++id)
+            heard += timesHeard(static_cast<RES_SOUND_ID>(id));
+        return heard;
+    };
+    make<WelldoneForm>()->show();
+    child.wait(0.4f);
+    EXPECT_EQ(timesHeard(RES_SOUND_ID_WELL_DONE), 1);
+    EXPECT_EQ(praises(), 0);
+    child.wait(0.2f);
+    EXPECT_EQ(praises(), 1);
+}
+
 TEST_F(PopupTest, DamagedLayoutsAreReportedAndCrashNothing) {
     for (const char* layout : {"Loading", "NavMenu", "Guide", "MessageBox", "Simple_Dialog", "UnlockItem", "UnlockTip",
                                "Reward_Video", "Reward_Video_GetGift", "WellDone"})
