@@ -4,10 +4,10 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kDim{0, 0, 0, 150};
+/// As the layouts' "dim" template.
+constexpr Color kDim{0x4A, 0x36, 0xB4, 0xB4};
 constexpr float kLightTurnSeconds = 2;
 constexpr int kPrizeZ = 1;
-constexpr int kNumberZ = 99;
 
 } // namespace
 
@@ -45,17 +45,8 @@ void BuySuccessForm::createUI() {
     dim->addChild(prize, kPrizeZ);
 
     if (_number > 0)
-        floatNumber(windowCenter() - Vec2{0, prize->height() / 2});
+        floatNumber(_number, this, windowCenter() - Vec2{0, prize->height() / 2});
     playSound(RES_SOUND_ID_REWARD_SHOWN);
-}
-
-void BuySuccessForm::floatNumber(Vec2 from) {
-    auto* number = make<Text>(fmt::format("+{}", _number), TextStyle{.fontSize = 50});
-    number->setTextColor(kYellow);
-    number->setOutline(kBlack, 1);
-    number->setPosition(from);
-    number->runAction(sequence(moveBy(1.5f, {0, 200}), removeSelf()));
-    addChild(number, kNumberZ);
 }
 
 void BuySuccessForm::dismiss() {

@@ -16,7 +16,6 @@ public:
 
 private:
     void createUI();
-    void floatNumber(engine::Vec2 from);
     void dismiss();
 
     std::string _picture;

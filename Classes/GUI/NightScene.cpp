@@ -34,7 +34,7 @@ void NightSceneForm::createUI() {
     cover->play("heizhuanbai_" + language, Loop::No);
     cover->queue("baizhuanhei_" + language, Loop::No, {.onComplete = beginNextDay});
     addChild(cover);
-    GTools::layoutScale(cover);
+    GTools::autoLayoutNode(cover, AUTO_LAYOUT_TOP_CENTER);
 
     playSound(RES_SOUND_ID_NIGHT);
 }

@@ -83,6 +83,8 @@ public:
     static engine::Image* localize(engine::Image* image);
     /// A text of the message table, in the font of the player's language.
     static void showMessage(engine::Text* label, int messageId);
+    /// A gain or a loss, such as "+4", that rises from a point of its parent and is gone.
+    static void floatNumber(int number, engine::Node* parent, engine::Vec2 from);
     /// The skeleton of the files `stem`.json and `stem`.atlas.
     static engine::Skeleton* makeSkeleton(const std::string& stem, float scale = 1);
     /// Scales a node down, if need be, until it fits.

@@ -94,6 +94,20 @@ void WidgetHelpers::NodeElasticDisAppear(Node* node, Callback then, float wait) 
     bounce(node, 1, wait, genBounceDisappearAction(), std::move(then));
 }
 
+void WidgetHelpers::floatNumber(int number, Node* parent, Vec2 from) {
+    constexpr Color kGold{0xFF, 0xD4, 0x5E};
+    constexpr Color kInk{0x5B, 0x3A, 0x4A};
+    constexpr float kRiseSeconds = 1.5f;
+    constexpr Vec2 kRise{0, 200};
+    constexpr int kNumberZ = 99;
+
+    auto* label = make<Text>(fmt::format("{:+}", number),
+                             TextStyle{.fontSize = 50, .color = kGold, .outlineColor = kInk, .outlineWidth = 5});
+    label->setPosition(from);
+    label->runAction(sequence(moveBy(kRiseSeconds, kRise), removeSelf()));
+    parent->addChild(label, kNumberZ);
+}
+
 void WidgetHelpers::playItemEnterAnimation(const Node* target, Node* item, Callback then) {
     const auto arrive = [item] {
         if (auto* widget = dynamic_cast<Widget*>(item))

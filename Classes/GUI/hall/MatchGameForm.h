@@ -58,7 +58,6 @@ private:
     void dropItem(const MatchLevelData& kind, int placeInWave);
     void catchItems();
     void catchItem(engine::Image* item);
-    void floatPoints(int points);
 
     // The basket: MatchGameFormBasket.cpp
     void createBasket();

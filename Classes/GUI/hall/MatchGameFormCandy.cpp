@@ -43,11 +43,8 @@ constexpr float kGoneBelow = -30;
 constexpr float kFallSeconds = 3;
 constexpr float kStagger = 0.2f;
 constexpr float kPuffSeconds = 0.5f;
-constexpr float kPointsSeconds = 1.5f;
-constexpr Vec2 kPointsRise{0, 200};
 
 constexpr int kItemZ = 10;
-constexpr int kPointsZ = 99;
 
 const Difficulty& difficultyAt(int score) {
     return *std::ranges::find_if(kDifficulties, [score](const Difficulty& level) { return score >= level.fromScore; });
@@ -120,7 +117,7 @@ void MatchGameForm::catchItem(Image* item) {
 }
 
 void MatchGameForm::addScores(int points) {
-    floatPoints(points);
+    floatNumber(points, _gamePanel, _basket->position());
     totalScore = std::clamp(totalScore + points, 0, kFullScore);
     find<LoadingBar>("LoadingBar_Match")->setPercent(static_cast<float>(totalScore));
 
@@ -130,12 +127,4 @@ void MatchGameForm::addScores(int points) {
         delayShowNode(star, 0);
         playSound(RES_SOUND_ID_MATCH_STAR);
     }
-}
-
-void MatchGameForm::floatPoints(int points) {
-    const TextStyle style{.font = "fonts/ARLRDBD.TTF", .fontSize = 50, .color = kYellow, .outlineWidth = 1};
-    auto* label = make<Text>(fmt::format("{:+}", points), style);
-    label->setPosition(_basket->position());
-    label->runAction(sequence(moveBy(kPointsSeconds, kPointsRise), removeSelf()));
-    _gamePanel->addChild(label, kPointsZ);
 }
