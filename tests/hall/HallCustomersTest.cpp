@@ -156,6 +156,18 @@ TEST_F(HallCustomers, TheFreeMatchFollowsTheLastJobEvenIfTheHallIsLeftAtOnce) {
     device.shoot("hall-free-match");
 }
 
+TEST_F(HallCustomers, ADayLeftForTheTitleTakesItsFreeMatchWithIt) {
+    openShop(1);
+    refuse(0);
+    refuse(1);
+    child.waitUntil([] { return Player::getInstance()->freeMatchOffered; });
+    child.pressBack();
+    child.tapWhenReady("Btn_Yes");
+    child.tapWhenReady("Panel_2");
+    child.waitToSee("Img_CheckIn_Page");
+    EXPECT_FALSE(Player::getInstance()->freeMatchOffered);
+}
+
 TEST_F(HallCustomers, AfterTheFreeMatchTheShopClosesAndTheNextDayDawns) {
     constexpr int kLastDay = std::numeric_limits<int>::max();
     for (const auto& [today, tomorrow] : {std::pair{kLastDay, kLastDay}, {-5, 2}, {1, 2}}) {

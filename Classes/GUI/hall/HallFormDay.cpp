@@ -20,7 +20,10 @@ constexpr float kNightFadeSeconds = 1;
 
 void HallForm::newDayPrepare() {
     playSound(RES_SOUND_ID_VOICE_NEW_DAY);
-    Player::getInstance()->reset();
+    Player& player = *Player::getInstance();
+    player.reset();
+    // A day that was left for the title takes its free match with it.
+    player.freeMatchOffered = player.freeMatchDone = false;
     showCheckInLayer();
 }
 

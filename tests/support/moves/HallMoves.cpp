@@ -22,9 +22,10 @@ bool clean(Child& child) {
         const Node* dirt = Child::look(floor);
         if (!dirt || !Child::canTouch(tool))
             continue;
+        const std::vector<Spot> pieces(dirt->children().begin(), dirt->children().end());
         child.press(tool);
-        for (Node* piece : dirt->children()) {
-            if (piece->isShown())
+        for (const Spot& piece : pieces) {
+            if (piece.node())
                 child.moveTo(piece);
         }
         child.release();

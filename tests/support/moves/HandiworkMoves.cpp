@@ -6,6 +6,8 @@
 #include "GUI/workshop/TailorForm.h"
 #include "support/moves/ScreensMoves.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -25,9 +27,11 @@ void goOnOrWait(Child& child) {
 }
 
 void cutAlong(Child& child, const TailorForm::Pots& pots) {
+    std::vector<Vec2> line;
+    std::ranges::transform(pots, std::back_inserter(line), &Node::worldPosition);
     child.press(Child::look("Img_Tool_Item2")->worldPosition());
-    for (const Node* pot : pots)
-        child.moveTo(pot->worldPosition());
+    for (const Vec2 point : line)
+        child.moveTo(point);
     child.release();
 }
 

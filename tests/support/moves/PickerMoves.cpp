@@ -55,7 +55,7 @@ bool tapListRow(Child& child, const std::string& listName, int place) {
     auto* list = Child::look<ListView>(listName);
     if (!list || place < 1 || place > std::ssize(list->items()))
         return false;
-    Widget* row = list->items()[static_cast<size_t>(place) - 1];
+    const RefPtr<Widget> row = list->items()[static_cast<size_t>(place) - 1];
     const Rect window = list->worldBounds();
     const float reach = list->height() / 3;
 
@@ -67,7 +67,7 @@ bool tapListRow(Child& child, const std::string& listName, int place) {
         child.release();
         child.wait(kAdmiringTime);
     }
-    return child.tryTap(row);
+    return child.tryTap(row.get());
 }
 
 bool playBodyStep(Child& child) {
