@@ -77,7 +77,7 @@ TEST_F(FormTest, TheHandSlidesRestsAndStartsAgainAndShowsOneHintAtATime) {
 
 TEST_F(FormTest, AButtonActsOnReleaseAndThenRests) {
     int presses = 0;
-    auto* button = add<Image>("imgs/common/button/ok.png");
+    auto* button = add<Image>("imgs/common/button/play.png");
     button->setPosition(kSpot);
     Form::onPress(button, [&presses] { ++presses; });
     Form::guide()->showClick(kSpot);
