@@ -101,8 +101,9 @@ void WidgetHelpers::floatNumber(int number, Node* parent, Vec2 from) {
     constexpr Vec2 kRise{0, 200};
     constexpr int kNumberZ = 99;
 
-    auto* label = make<Text>(fmt::format("{:+}", number),
-                             TextStyle{.fontSize = 50, .color = kGold, .outlineColor = kInk, .outlineWidth = 5});
+    const TextStyle style{
+        .font = "fonts/ARLRDBD.TTF", .fontSize = 50, .color = kGold, .outlineColor = kInk, .outlineWidth = 5};
+    auto* label = make<Text>(fmt::format("{:+}", number), style);
     label->setPosition(from);
     label->runAction(sequence(moveBy(kRiseSeconds, kRise), removeSelf()));
     parent->addChild(label, kNumberZ);
