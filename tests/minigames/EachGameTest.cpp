@@ -31,7 +31,6 @@ bool EachMiniGame::playBadly(Child& player) {
 TEST_P(EachMiniGame, WonFromTheMenuBarPaysFiftyCoinsOnce) {
     enterGame();
     setCoins(7);
-    const std::string music = device.speaker().music();
     child.tapWhenReady("Img_MiniGame");
     choose(GetParam());
     playUntil(playWell, [] { return game()->getScore() >= game()->getTarget(); });
@@ -47,7 +46,7 @@ TEST_P(EachMiniGame, WonFromTheMenuBarPaysFiftyCoinsOnce) {
     child.tap("Button_Quit");
     child.wait(1);
     EXPECT_EQ(coins(), 57);
-    EXPECT_EQ(device.speaker().music(), music) << "the game that was left must not silence the hall";
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_GAME)) << "the game that was left must not silence the hall";
     ASSERT_TRUE(shown<BuySuccessForm>());
     EXPECT_EQ(shown<BuySuccessForm>()->parent(), Form::navMenu());
     device.shoot("mini_prize");

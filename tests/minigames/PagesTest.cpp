@@ -67,7 +67,6 @@ TEST_F(MiniPages, TheHallWaitsDuringAVisitAndCarriesOnAfterIt) {
     enterGame();
     HallForm* hall = shown<HallForm>();
     playUntil(playHall, [] { return Child::canTouch("Img_Mop") || Child::canTouch("Img_Cleaner"); });
-    const std::string music = device.speaker().music();
 
     child.tapWhenReady("Img_MiniGame");
     choose(MINI_GAME_HIT_MOUSE);
@@ -76,7 +75,7 @@ TEST_F(MiniPages, TheHallWaitsDuringAVisitAndCarriesOnAfterIt) {
     child.wait(0.5f);
     device.shoot("mini_back_in_the_hall");
     EXPECT_EQ(shown<HallForm>(), hall);
-    EXPECT_EQ(device.speaker().music(), music);
+    EXPECT_TRUE(hearsMusic(RES_SOUND_ID_MUSIC_GAME));
     EXPECT_EQ(coins(), 0);
     EXPECT_FALSE(shown<BuySuccessForm>());
 
