@@ -48,6 +48,7 @@ protected:
 
 TEST_F(Cabinet, TheToyTaskLeadsFromItsTipToTheOpeningBoard) {
     ASSERT_NO_FATAL_FAILURE(followTheTipToTheCabinet());
+    device.speaker().clear();
     std::vector<std::string> keys;
     for (const Image* copy : shown<ToyForm>()->toysToMend())
         keys.push_back(ItemList::getInstance()->getToyByID(copy->tag())->Key);
@@ -56,6 +57,8 @@ TEST_F(Cabinet, TheToyTaskLeadsFromItsTipToTheOpeningBoard) {
     child.wait(1.5f);
     device.shoot("toys-well-done");
     EXPECT_EQ(Child::lookForAll<WelldoneForm>().size(), 1u);
+    EXPECT_EQ(timesHeard(RES_SOUND_ID_STAR_BURST), 1);
+    EXPECT_EQ(timesHeard(RES_SOUND_ID_ALL_DONE), 1);
     EXPECT_EQ(std::ranges::count_if(keys, [](const std::string& key) { return store().getBool(key); }), 3);
 
     child.tapWhenReady("Btn_Close");

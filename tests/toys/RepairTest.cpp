@@ -48,15 +48,20 @@ protected:
 } // namespace
 
 TEST_F(Repair, EachToyCanBeRepairedByTouch) {
+    const auto tears = [](int toyId) { return toyId == kElephant || toyId == kDinosaur; };
     for (int toyId = kElephant; toyId <= kTrain; ++toyId) {
         SCOPED_TRACE(toyId);
         open(toyId);
+        device.speaker().clear();
         device.shoot(fmt::format("toys-repair-{}", toyId));
         child.wait(0.8f);
         EXPECT_TRUE(handSlides());
         EXPECT_THAT(answers, IsEmpty());
         expectItEndsOnce();
         EXPECT_FALSE(handSlides());
+        EXPECT_EQ(timesHeard(RES_SOUND_ID_STITCH), tears(toyId) ? 3 : 0);
+        EXPECT_EQ(timesHeard(RES_SOUND_ID_CHIP_IN), toyId >= kRobot ? 3 : 0);
+        EXPECT_EQ(timesHeard(RES_SOUND_ID_STAR_DONE), 1);
     }
 }
 
@@ -118,6 +123,30 @@ TEST_F(Repair, MostOfTheDirtHasToGoButNotAll) {
         EXPECT_TRUE(Child::sees("Img_Face_Glad"));
         expectItEndsOnce();
     }
+}
+
+TEST_F(Repair, RubbingIsHeardOnlyOverTheDirtAndNeverTwiceAtOnce) {
+    open(kDuck);
+    const Rect box = shown<RenderTarget>()->worldBounds();
+    const auto rubAt = [this](Vec2 point, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            device.touch(TouchPhase::Moved, point + Vec2{step % 2 * 4.0f, 0});
+            device.step();
+        }
+    };
+    child.press("Img_Rag");
+    rubAt({box.right() + 40, box.y}, 10);
+    EXPECT_EQ(timesHeard(RES_SOUND_ID_RUB), 0);
+    rubAt(box.center(), 45);
+    EXPECT_EQ(timesHeard(RES_SOUND_ID_RUB), 1);
+    rubAt(box.center(), 10);
+    EXPECT_EQ(timesHeard(RES_SOUND_ID_RUB), 2);
+
+    child.release();
+    child.wait(0.55f);
+    child.press("Img_Rag");
+    rubAt(box.center(), 1);
+    EXPECT_EQ(timesHeard(RES_SOUND_ID_RUB), 3) << "a new stroke is heard at once";
 }
 
 TEST_F(Repair, AChipFitsOnlyItsOwnHoleAndTwoFingersMayFinishTogether) {

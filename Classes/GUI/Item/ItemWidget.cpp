@@ -35,7 +35,7 @@ void ItemWidget::doWidget() {
     _host->addChild(this);
 
     if (_item)
-        _render = _item->AniType == 0 ? createPlainRender() : createAnimatedRender();
+        _render = _item->AniType == kPicture ? createPlainRender() : createAnimatedRender();
     if (!_render)
         return;
     _render->setPosition(size().center());
@@ -144,11 +144,11 @@ void ItemWidget::showPicture(const std::string& picture) {
 }
 
 bool ItemWidget::reactsToHolding() const {
-    return _item->AniType == 1;
+    return _item->AniType == kReactsToHolding;
 }
 
 int ItemWidget::heldSound() const {
-    return _item->SoundTriggerType == 1 && _item->SoundID.size() > 1 ? std::max(_item->SoundID[1], 0) : 0;
+    return _item->SoundTriggerType == kLoopsWhileHeld && _item->SoundID.size() > 1 ? std::max(_item->SoundID[1], 0) : 0;
 }
 
 void ItemWidget::stopHeldSound() const {

@@ -72,7 +72,12 @@ public:
     bool autoRestore = true;
 
 private:
+    // The meanings of an Item record's numbers.
+    enum AniType : int { kPicture, kReactsToHolding };
+    enum CollisionType : int { kBoxesOverlap };
     enum TriggerType : int { kFlyIn, kCountDown, kGestures };
+    enum GestureID : int { kTaps, kStrokes, kOtherStrokes };
+    enum SoundTriggerType : int { kLoopsWhileHeld = 1 };
 
     void doWidget();
     engine::Node* createPlainRender() const;
@@ -84,13 +89,25 @@ private:
     /// The sound that loops while it is held; 0 for none.
     int heldSound() const;
     void stopHeldSound() const;
+
+    // The steps that the owner hears of.
+
+    void onItemTouch();
+    void onItemTrigger() { report(triggerCallback); }
+    void onFinishTriggerAnimation() { report(finishTriggerCallback); }
+    /// An item that was `placed` stays where it is.
+    void onItemRelease(bool placed);
+    void onItemHit() { report(hitCallback); }
+    void onItemHitBegan() { report(hitBeganCallback); }
+    void onItemHitEnd() { report(hitEndCallback); }
+    void onItemClick() { report(clickCallback); }
     void report(const Callback& callback);
 
     void onItemTouchListener(engine::TouchPhase phase);
     void TouchBegin();
     void TouchMove();
     void TouchEnd();
-    void onItemTouch();
+    void TouchClick() { onItemClick(); }
     float secondsTo(engine::Vec2 destination) const;
     /// Glides there, and takes on the first target's scale on the way.
     engine::Action* flyTo(engine::Vec2 destination) const;
@@ -102,7 +119,7 @@ private:
     void gestureClickCallBack(int code);
     void gestureCallBack(int code);
     void doGesture();
-    void onHitEnded();
+    void finishHit();
 
     engine::Image* _host;
     int _itemId;

@@ -22,7 +22,7 @@ void ItemWidget::onItemTouchListener(TouchPhase phase) {
         return;
     if (!draggable) {
         if (phase == TouchPhase::Ended)
-            report(clickCallback);
+            TouchClick();
         return;
     }
     WidgetHelpers::moveToFinger(_host);
@@ -66,7 +66,7 @@ void ItemWidget::TouchMove() {
         playTriggerAnimation();
     } else if (_item->TriggerType == kCountDown) {
         target->setTag(target->tag() - 1);
-        report(triggerCallback);
+        onItemTrigger();
     } else if (_item->TriggerType == kGestures) {
         playTriggerSpineAnimation();
     }
@@ -75,7 +75,14 @@ void ItemWidget::TouchMove() {
 void ItemWidget::TouchEnd() {
     if (reactsToHolding())
         _timeline->play("aniRelease", Loop::No);
-    restoreItem();
+    onItemRelease(false);
+}
+
+void ItemWidget::onItemRelease(bool placed) {
+    if (placed)
+        stopHeldSound();
+    else
+        restoreItem();
     report(releaseCallback);
 }
 
@@ -96,8 +103,8 @@ int ItemWidget::checkCollidWithTarget() const {
         if (!area || target->tag() <= 0)
             continue;
         const Rect box = GTools::toWorldRect(area);
-        if (_item->CollisionType == 0 ? box.intersects(GTools::toWorldRect(probe))
-                                      : box.contains(GTools::toWorldPoint(probe)))
+        if (_item->CollisionType == kBoxesOverlap ? box.intersects(GTools::toWorldRect(probe))
+                                                  : box.contains(GTools::toWorldPoint(probe)))
             return i;
     }
     return -1;
@@ -105,22 +112,23 @@ int ItemWidget::checkCollidWithTarget() const {
 
 void ItemWidget::playTriggerAnimation() {
     logDebug("triggerAnimation={}", _item->TriggerAnimation);
-    setEnabled(false);
     if (!_item->TriggerAnimation) {
-        report(triggerCallback);
-        report(finishTriggerCallback);
+        onItemTrigger();
+        onFinishTriggerAnimation();
         restoreItem();
+        setEnabled(false);
         runAction(sequence(delay(kRestAfterTrigger), call([this] { setEnabled(true); })));
         return;
     }
+    setEnabled(false);
     Vec2 destination = _host->toParentSpace(GTools::toWorldPoint(getCollideTarget()));
     if (getTargetWidget()->anchor() == Vec2{})
         destination += getTargetWidget()->size().center();
     _host->runAction(sequence(flyTo(destination), call([this] {
                                   stopHeldSound();
-                                  report(triggerCallback);
+                                  onItemTrigger();
                                   _host->setVisible(false);
-                                  report(finishTriggerCallback);
+                                  onFinishTriggerAnimation();
                               })));
 }
 
@@ -141,6 +149,8 @@ void ItemWidget::restoreItem() {
         _host->setScale(_defaultScale);
         if (leaves)
             _host->setVisible(false);
+        else
+            _host->setPosition(_defaultPosition);
         stopHeldSound();
     };
     _host->stopAllActions();

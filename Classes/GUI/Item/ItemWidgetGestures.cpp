@@ -40,14 +40,14 @@ void ItemWidget::awaitGestures() {
 
 void ItemWidget::gestureClickCallBack(int code) {
     logDebug("ClickCallBack ,nInputKind={}", code);
-    if (!finished && _item->GestureID == 0)
+    if (!finished && _item->GestureID == kTaps)
         doGesture();
 }
 
 /// Any stroke counts, recognised or not.
 void ItemWidget::gestureCallBack(int code) {
     logDebug("GestureCallBack : path ={}", code);
-    if (_item->GestureID == 1 || _item->GestureID == 2)
+    if (_item->GestureID == kStrokes || _item->GestureID == kOtherStrokes)
         doGesture();
 }
 
@@ -61,17 +61,17 @@ void ItemWidget::doGesture() {
         logDebug("hit event {}", event);
         if (Widget* target = getTargetWidget(); target && event == "OnHit") {
             target->setTag(target->tag() - 1);
-            report(hitCallback);
+            onItemHit();
         }
     });
-    _timeline->setEndHandler([this] { onHitEnded(); });
-    report(hitBeganCallback);
+    _timeline->setEndHandler([this] { finishHit(); });
+    onItemHitBegan();
 }
 
-void ItemWidget::onHitEnded() {
+void ItemWidget::finishHit() {
     _timeline->setEventHandler({});
     _timeline->setEndHandler({});
-    report(hitEndCallback);
+    onItemHitEnd();
     logDebug("hit ended");
     _timeline->play(kWaitingClip, Loop::No);
     if (const Widget* target = getTargetWidget(); target && target->tag() > 0)
@@ -79,7 +79,7 @@ void ItemWidget::onHitEnded() {
 
     hideGestureTips();
     _touchManager->removeTouchCallback();
-    report(finishTriggerCallback);
+    onFinishTriggerAnimation();
     if (autoRestore)
         restoreItem();
 }

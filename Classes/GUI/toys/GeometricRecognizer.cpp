@@ -44,6 +44,17 @@ Point2D centroid(const Path2D& points) {
     return {sum.x / count, sum.y / count};
 }
 
+struct Box {
+    Point2D least;
+    Point2D most;
+};
+
+Box boundingBox(const Path2D& points) {
+    const auto [left, right] = std::ranges::minmax(points, {}, &Point2D::x);
+    const auto [top, bottom] = std::ranges::minmax(points, {}, &Point2D::y);
+    return {{left.x, top.y}, {right.x, bottom.y}};
+}
+
 /// Spreads the points evenly along the stroke. A stroke without length stays a single point.
 Path2D resample(const Path2D& points) {
     const double interval = pathLength(points) / (kPointsPerGesture - 1);
@@ -87,9 +98,9 @@ Path2D rotateToZero(const Path2D& points) {
 }
 
 Path2D scaleToSquare(Path2D points) {
+    const Box box = boundingBox(points);
     for (const auto axis : {&Point2D::x, &Point2D::y}) {
-        const auto [least, most] = std::ranges::minmax(points, {}, axis);
-        const double extent = most.*axis - least.*axis;
+        const double extent = box.most.*axis - box.least.*axis;
         for (Point2D& point : points)
             point.*axis = extent > 0 ? point.*axis * kSquareSize / extent : 0;
     }

@@ -25,15 +25,13 @@ constexpr int kSellPanelZ = 90;
 
 constexpr float kShopkeeperScale = 1.15f;
 constexpr Vec2 kShopkeeperWalk{200, 0};
+constexpr float kShopkeeperWait = 0.1f;
+constexpr float kShopkeeperWalkSeconds = 0.5f;
 constexpr float kBreakDelay = 1;
 constexpr int kBreakAnimation = 7;
 constexpr float kBreakEffectScale = 2;
+constexpr float kBreakEffectLinger = 0.1f;
 constexpr float kWellDoneDelay = 0.3f;
-
-template <class T>
-const T& anyOf(const std::vector<T>& list) {
-    return list[GTools::random(0, static_cast<int>(list.size()))];
-}
 
 /// Only a copy whose toy is in the table comes onto a shelf.
 const Toy& toyOf(const Node* copy) {
@@ -63,8 +61,6 @@ ToyForm::~ToyForm() {
 
 bool ToyForm::init() {
     createUI();
-    initGoods();
-    initSupplyMode();
     return true;
 }
 
@@ -83,6 +79,9 @@ void ToyForm::createUI() {
     auto* sway = make<Timeline>(kLayout);
     cabinet->runAction(sway);
     sway->playFrames(0, kSwayFrames, Loop::Yes);
+
+    initGoods();
+    initSupplyMode();
 }
 
 void ToyForm::initGoods() {
@@ -122,7 +121,7 @@ void ToyForm::initSupplyMode() {
         const auto& copies = toyCopies[GTools::random(first, 2)];
         if (copies.empty())
             continue;
-        brokenToys.push_back(anyOf(copies));
+        brokenToys.push_back(GTools::pick(copies));
         showShadow(brokenToys.back(), &Toy::DamageShadowIcon);
     }
     bringInShopkeeper();
@@ -135,7 +134,7 @@ void ToyForm::bringInShopkeeper() {
     shopkeeper->setScale(-kShopkeeperScale, kShopkeeperScale);
     shopkeeper->setPosition(home - kShopkeeperWalk);
     heroPanel->addChild(shopkeeper, kBehindZ);
-    shopkeeper->runAction(sequence(delay(0.1f), moveTo(0.5f, home)));
+    shopkeeper->runAction(sequence(delay(kShopkeeperWait), moveTo(kShopkeeperWalkSeconds, home)));
 }
 
 void ToyForm::breakToys() {
@@ -158,7 +157,7 @@ void ToyForm::playBreakEffect(Image* copy) {
     effect->setScale(kBreakEffectScale);
     addChild(effect, kEffectZ);
     const auto onComplete = [effect, showDamage] {
-        effect->runAction(sequence(delay(0.1f), removeSelf()));
+        effect->runAction(sequence(delay(kBreakEffectLinger), removeSelf()));
         showDamage();
     };
     effect->playMovement(AniList::getInstance()->getAnimationName(kBreakAnimation), {.onComplete = onComplete});
@@ -209,8 +208,7 @@ void ToyForm::onRepairAnswered(int toyId, bool repaired) {
 }
 
 void ToyForm::showResultLayer() {
-    if (NavMenuForm* menu = navMenu())
-        menu->showTouchEnabledDelay(kTapGuard);
+    blockTouches();
     playSound(RES_SOUND_ID_ALL_DONE);
     addParticleOnNode("animation/effect_wancheng_quanbu.plist", this, windowCenter(), kEffectZ);
     delayExecute(this, kWellDoneDelay, [] {
@@ -226,5 +224,5 @@ void ToyForm::showResultLayer() {
 
 void ToyForm::onScheduleGuide(UIGuideForm& hand) {
     if (const auto waiting = toysToMend(); !waiting.empty())
-        hand.showClick(middleOf(anyOf(waiting)));
+        hand.showClick(middleOf(GTools::pick(waiting)));
 }

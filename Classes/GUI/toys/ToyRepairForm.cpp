@@ -22,6 +22,7 @@ constexpr float kFlight = 1;
 constexpr float kTraySlide = 1;
 constexpr float kBackdropFade = 0.4f;
 constexpr float kToolReturn = 0.2f;
+constexpr float kResultDelay = 1;
 
 constexpr float kGuideDelay = 0.7f;
 /// Just longer, so that it also takes away a guide that was still on its way.
@@ -31,7 +32,7 @@ constexpr int kGuideHideAction = 1;
 } // namespace
 
 ToyRepairForm::ToyRepairForm(Vec2 origin, int toyId) : Form(WINDOW_ID_TOY_REPAIR), toyID(toyId), orginPos(origin) {
-    observe(Notify::kPopCancelForm, [this] { finishModuleWork(); });
+    observe(Notify::kPopCancelForm, [this] { canelOperation(); });
 }
 
 bool ToyRepairForm::init() {
@@ -49,7 +50,8 @@ bool ToyRepairForm::init() {
 
 void ToyRepairForm::createUI() {
     loadRoot("ui/UI_Module_StudyRoom_Toy.csb");
-    GTools::setWidgetZOrder(root(), "Panel_Game", kGameZ);
+    gamePanel = root()->find("Panel_Game");
+    gamePanel->setZOrder(kGameZ);
     GTools::setWidgetZOrder(root(), "Panel_Item", kItemZ);
     toolsPanel = root()->find<Widget>("Panel_Tools");
     toolsPanel->setZOrder(kToolsZ);
@@ -59,8 +61,9 @@ void ToyRepairForm::createUI() {
     _backdrop->runAction(fadeIn(kBackdropFade));
 
     trayDot1 = toolsPanel->find("Img_Tray_Dot1");
+    const Node* trayDot2 = toolsPanel->find("Img_Tray_Dot2");
     tray = toolsPanel->find("Img_Tray");
-    tray->setPosition(toolsPanel->find("Img_Tray_Dot2")->position());
+    tray->setPosition(trayDot2->position());
     hideWidgetItem(tray);
 
     auto* closeButton = root()->find<Widget>("Btn_Close");
@@ -73,7 +76,7 @@ void ToyRepairForm::flyToyIn() {
     toyNode->setPosition(orginPos);
     toyNode->setScale(kShelfScale);
     hideWidgetItem(toyNode);
-    root()->find("Panel_Game")->addChild(toyNode, kToyZ);
+    gamePanel->addChild(toyNode, kToyZ);
     toyNode->runAction(together(moveTo(kFlight, windowCenter()), scaleTo(kFlight, 1)));
 }
 
@@ -163,7 +166,7 @@ void ToyRepairForm::finishRepaireLayer() {
 }
 
 void ToyRepairForm::showGameResult() {
-    delayExecute(this, 1, [this] { finishModuleWork(); });
+    delayExecute(this, kResultDelay, [this] { finishModuleWork(); });
 }
 
 void ToyRepairForm::finishModuleWork() {

@@ -52,6 +52,8 @@ private:
 
     void onTouchRagCallback(engine::TouchPhase phase);
     void rub();
+    /// Lets the rubbing sound start anew.
+    void stopDirtySound() { rubSoundPlaying = false; }
     void onRagReleased();
     bool checkRagCleanFinish() const;
 
@@ -69,19 +71,23 @@ private:
     void markRepaired();
     void finishRepaireLayer();
     void finishModuleWork();
+    void canelOperation() { finishModuleWork(); }
 
     int toyID;
     engine::Vec2 orginPos;
     ResultCallback callBack;
     const Toy* toy = nullptr;
     bool repaired = false;
+    /// The guide of this toy's kind of repair.
     void (ToyRepairForm::*_showStepGuide)() = nullptr;
 
     engine::Node* _backdrop = nullptr;
+    engine::Node* gamePanel = nullptr;
     engine::Widget* toolsPanel = nullptr;
     engine::RefPtr<engine::Node> toyNode;
     engine::Node* toyPanel = nullptr;
     engine::Node* tray = nullptr;
+    /// Where the tray stands while it is in use.
     engine::Node* trayDot1 = nullptr;
 
     engine::Image* needle = nullptr;
@@ -89,8 +95,11 @@ private:
     int stitchCount = 0;
 
     engine::Image* rag = nullptr;
+    /// The point of the rag that rubs.
+    engine::Node* ragDot = nullptr;
     engine::RefPtr<engine::DrawNode> brush;
     engine::RenderTarget* dirtTarget = nullptr;
+    bool rubSoundPlaying = false;
 
     std::vector<engine::Node*> chipHoles;
     std::vector<engine::Image*> chipImages;

@@ -16,7 +16,6 @@ constexpr int kBrushSegments = 50;
 /// A share of the whole dirt picture, its clear parts included.
 constexpr float kCleanBelow = 0.1f;
 constexpr float kRubSoundSeconds = 0.8f;
-/// Runs while the rubbing sound does.
 constexpr const char* kRubSoundTimer = "rubSound";
 constexpr float kAdmireSeconds = 0.5f;
 
@@ -30,6 +29,7 @@ bool ToyRepairForm::prepareCleaning() {
     rag = offerTool("Img_Rag", &ToyRepairForm::onTouchRagCallback);
     if (!rag)
         return false;
+    ragDot = rag->find("Img_Rag_Dot");
 
     dirt->setAnchor({});
     dirtTarget = make<RenderTarget>(static_cast<int>(dirt->width()), static_cast<int>(dirt->height()));
@@ -53,16 +53,18 @@ void ToyRepairForm::onTouchRagCallback(TouchPhase phase) {
 }
 
 void ToyRepairForm::rub() {
-    brush->setPosition(dirtTarget->toLocal(GTools::toWorldPoint(rag->find("Img_Rag_Dot"))));
+    brush->setPosition(dirtTarget->toLocal(GTools::toWorldPoint(ragDot)));
     dirtTarget->paint(*brush);
-    if (checkCollision(rag, dirtTarget) && !timers().isScheduled(kRubSoundTimer)) {
+    if (checkCollision(rag, dirtTarget) && !rubSoundPlaying) {
+        rubSoundPlaying = true;
         playSound(RES_SOUND_ID_RUB);
-        timers().once(kRubSoundTimer, kRubSoundSeconds, [] {});
+        timers().once(kRubSoundTimer, kRubSoundSeconds, [this] { stopDirtySound(); });
     }
 }
 
 void ToyRepairForm::onRagReleased() {
     timers().cancel(kRubSoundTimer);
+    stopDirtySound();
     SoundManage::getInstance()->stopSound();
     sendToolHome(rag);
     if (!checkRagCleanFinish())
