@@ -51,11 +51,6 @@ void Skeleton::queue(const std::string& clip, Loop loop, ClipHandlers handlers) 
         play(clip, loop, std::move(handlers));
 }
 
-void Skeleton::stop() {
-    _queue.clear();
-    _playhead.stop();
-}
-
 void Skeleton::begin(Entry entry) {
     if (_playhead.clip() && _rig->blendSeconds > 0) {
         _blendFrom = currentPoses();
@@ -65,8 +60,7 @@ void Skeleton::begin(Entry entry) {
     _trackBones.clear();
     for (const Track& track : entry.clip->tracks)
         _trackBones.push_back(_rig->boneIndex(track.target));
-    _clipHandlers = std::move(entry.handlers);
-    _startIsDue = true;
+    _handlers = std::move(entry.handlers);
     ++_begun;
 }
 
@@ -79,29 +73,20 @@ void Skeleton::setSkin(const std::string& skin) {
     _skin = found == _rig->skins.end() ? nullptr : &found->second;
 }
 
-template <class Handler, class... Arguments>
-void Skeleton::tell(Handler ClipHandlers::*handler, const Arguments&... arguments) {
-    for (const Handler& copy : {_clipHandlers.*handler, _handlers.*handler}) {
-        if (copy)
-            copy(arguments...);
-    }
-}
-
 void Skeleton::playBack(float seconds) {
     _blendLeft = std::max(0.0f, _blendLeft - seconds);
     if (!isPlaying())
         return;
     const auto isSameClip = [this, begun = _begun] { return _begun == begun; };
 
-    if (std::exchange(_startIsDue, false))
-        tell(&ClipHandlers::onStart);
-    const Playhead::Passed passed = isSameClip() ? _playhead.advance(seconds) : Playhead::Passed();
+    // The handlers are called as copies, since one that plays another clip replaces them.
+    const Playhead::Passed passed = _playhead.advance(seconds);
     for (const std::string& event : passed.events) {
-        if (isSameClip())
-            tell(&ClipHandlers::onEvent, event);
+        if (const auto handler = _handlers.onEvent; handler && isSameClip())
+            handler(event);
     }
-    if (passed.end && isSameClip())
-        tell(&ClipHandlers::onComplete);
+    if (const auto handler = passed.end && isSameClip() ? _handlers.onComplete : nullptr)
+        handler();
     if (passed.end && isSameClip() && !_queue.empty()) {
         begin(std::move(_queue.front()));
         _queue.pop_front();

@@ -11,8 +11,6 @@ namespace engine {
 
 /// Who hears of a clip's course. A handler may play another clip or remove the skeleton.
 struct ClipHandlers {
-    /// At the clip's first step.
-    std::function<void()> onStart{};
     std::function<void(const std::string& event)> onEvent{};
     /// At the end of each round.
     std::function<void()> onComplete{};
@@ -31,14 +29,10 @@ public:
     void play(const std::string& clip, Loop loop, ClipHandlers handlers = {});
     /// Starts a clip when those before it have completed a round, or now if none is playing.
     void queue(const std::string& clip, Loop loop, ClipHandlers handlers = {});
-    /// Holds the present pose.
-    void stop();
     /// The clip that is playing or was played last; empty before the first.
     std::string clipName() const;
     bool isPlaying() const { return _playhead.isPlaying(); }
 
-    /// For every clip, after the clip's own handlers.
-    void setHandlers(ClipHandlers handlers) { _handlers = std::move(handlers); }
     /// A skin that the rig lacks shows the plain pictures.
     void setSkin(const std::string& skin);
 
@@ -60,8 +54,6 @@ private:
     void begin(Entry entry);
     std::vector<Pose> currentPoses() const;
     const Picture* findPicture(const std::string& name) const;
-    template <class Handler, class... Arguments>
-    void tell(Handler ClipHandlers::*handler, const Arguments&... arguments);
 
     std::shared_ptr<const Rig> _rig;
     Pictures::FrameList _frames;
@@ -70,12 +62,10 @@ private:
     Playhead _playhead;
     /// The bone of each track of the clip that is playing.
     std::vector<int> _trackBones;
-    ClipHandlers _clipHandlers;
     ClipHandlers _handlers;
     std::deque<Entry> _queue;
     /// Counts the clips begun, which tells when a handler has begun another.
     unsigned _begun = 0;
-    bool _startIsDue = false;
     std::vector<Pose> _blendFrom;
     float _blendLeft = 0;
 };

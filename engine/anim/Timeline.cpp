@@ -58,12 +58,16 @@ void Timeline::play(const std::string& clip, Loop loop) {
     // A file without any clip has been reported as unusable, or has nothing to move.
     if (found == _clips.end() && !_clips.empty())
         logError("{} has no clip \"{}\"", _file, clip);
-    _playhead = Playhead(found == _clips.end() ? kNoClip : *found, loop == Loop::Yes);
-    pose();
+    begin({found == _clips.end() ? kNoClip : *found, loop == Loop::Yes});
 }
 
 void Timeline::playFrames(int from, int to, Loop loop) {
-    _playhead = Playhead(currentClip(), loop == Loop::Yes, from / kFramesPerSecond, to / kFramesPerSecond);
+    begin({currentClip(), loop == Loop::Yes, from / kFramesPerSecond, to / kFramesPerSecond});
+}
+
+void Timeline::begin(const Playhead& playhead) {
+    _playhead = playhead;
+    ++_begun;
     pose();
 }
 
@@ -99,11 +103,12 @@ std::optional<float> Timeline::advance(ActionRun& run, float seconds) {
         return std::nullopt;
     const Playhead::Passed passed = _playhead.advance(seconds);
     pose();
+    const auto isSameClip = [&, begun = _begun] { return _begun == begun && !run.stopped; };
     for (const std::string& event : passed.events) {
-        if (const auto handler = _onEvent; handler && !run.stopped)
+        if (const auto handler = _onEvent; handler && isSameClip())
             handler(event);
     }
-    if (const auto handler = passed.end && !run.stopped ? _onEnd : nullptr)
+    if (const auto handler = passed.end && isSameClip() ? _onEnd : nullptr)
         handler();
     return std::nullopt;
 }

@@ -29,7 +29,7 @@ public:
     void stop() { _playhead.stop(); }
     bool isPlaying() const { return _playhead.isPlaying(); }
 
-    // A handler may replace or clear itself, and play another clip.
+    // A handler may replace or clear itself, and play another clip; the rest of the first is then not reported.
 
     void setEventHandler(std::function<void(const std::string& event)> handler) { _onEvent = std::move(handler); }
     /// Called at the last frame of each round.
@@ -48,12 +48,15 @@ private:
     };
 
     const Clip& currentClip() const;
+    void begin(const Playhead& playhead);
     void pose() const;
 
     std::string _file;
     std::vector<Clip> _clips;
     std::map<std::string, Target> _targets;
     Playhead _playhead;
+    /// Counts the clips begun, which tells when a handler has begun another.
+    unsigned _begun = 0;
     Node* _node = nullptr;
     std::function<void(const std::string&)> _onEvent;
     std::function<void()> _onEnd;

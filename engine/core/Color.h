@@ -28,7 +28,6 @@ struct Color {
 inline constexpr Color kWhite{255, 255, 255};
 inline constexpr Color kBlack{0, 0, 0};
 inline constexpr Color kGreen{0, 255, 0};
-inline constexpr Color kYellow{255, 255, 0};
 inline constexpr Color kTransparent{0, 0, 0, 0};
 
 } // namespace engine

@@ -11,11 +11,21 @@ void Notifications::observe(Object* owner, std::string name, Handler handler) {
 }
 
 void Notifications::remove(const Object* owner, const std::string& name) {
-    std::erase_if(_observers, [&](const auto& observer) { return observer->owner == owner && observer->name == name; });
+    removeIf([&](const Observer& observer) { return observer.owner == owner && observer.name == name; });
 }
 
 void Notifications::removeAll(const Object* owner) {
-    std::erase_if(_observers, [&](const auto& observer) { return observer->owner == owner; });
+    removeIf([&](const Observer& observer) { return observer.owner == owner; });
+}
+
+void Notifications::removeIf(const std::function<bool(const Observer&)>& leaves) {
+    // The handlers die only when the list is whole again: one may hold a node, which comes here as it dies.
+    std::vector<std::shared_ptr<Observer>> leaving;
+    for (auto& observer : _observers) {
+        if (leaves(*observer))
+            leaving.push_back(std::move(observer));
+    }
+    std::erase(_observers, nullptr);
 }
 
 void Notifications::post(const std::string& name, Object* payload) {

@@ -30,6 +30,8 @@ private:
         Handler handler;
     };
 
+    void removeIf(const std::function<bool(const Observer&)>& leaves);
+
     std::vector<std::shared_ptr<Observer>> _observers;
 };
 

@@ -22,7 +22,6 @@ public:
     void release();
     /// Hands one reference to the pool, which lets it go at the end of the step.
     void autorelease();
-    int referenceCount() const { return _references; }
 
 private:
     int _references = 1;

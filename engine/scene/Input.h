@@ -13,12 +13,10 @@ struct Touch {
     Vec2 start;
 };
 
-/// How a node listens for touches.
+/// How a node listens for touches. Listeners are asked from the top of the scene down.
 struct TouchListening {
     /// Whether a touch that it claims is kept from all that lies beneath.
     bool swallows = false;
-    /// Listeners below 0 are asked first, the lowest before the others; then the scene from the top down.
-    int priority = 0;
 };
 
 enum class Key { Back, Other };

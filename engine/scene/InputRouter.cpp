@@ -26,10 +26,6 @@ void InputRouter::touch(Node& scene, TouchPhase phase, long id, Vec2 position) {
 void InputRouter::begin(Node& scene, const Touch& touch) {
     std::vector<RefPtr<Node>> listeners;
     collectTopDown(scene, listeners);
-    std::ranges::stable_sort(listeners, {}, [](const Node* node) {
-        return std::min(node->_touchListening.value_or(TouchListening()).priority, 0);
-    });
-
     for (Node* node : listeners) {
         if (!node->isRunning() || !node->_touchListening)
             continue;

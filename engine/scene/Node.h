@@ -101,8 +101,6 @@ public:
     void setPositionText(std::string text) { _notes.positionText = std::move(text); }
     int counter() const { return _notes.counter; }
     void setCounter(int value) { _notes.counter = value; }
-    int secondCounter() const { return _notes.secondCounter; }
-    void setSecondCounter(int value) { _notes.secondCounter = value; }
 
     // The tree
 
@@ -210,7 +208,6 @@ private:
         std::string positionText;
         int tag = 0;
         int counter = 0;
-        int secondCounter = 0;
     };
     struct RunningAction;
     using StandInMaker = Node* (*)();

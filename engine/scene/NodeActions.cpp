@@ -1,4 +1,5 @@
 #include "scene/Node.h"
+#include "scene/Stage.h"
 
 #include <algorithm>
 
@@ -42,13 +43,12 @@ bool Node::hasAction(int tag) const {
 }
 
 void Node::advance(float seconds) {
-    const auto isActive = [this] { return _running && !_paused; };
+    const auto isActive = [this] { return _running && !_paused && !stage().isLeaving(); };
     for (const auto& running : std::vector(_actions)) {
         if (isActive() && !running->run.stopped && running->action->advance(running->run, seconds))
             stopActionsIf([&](const RunningAction& other) { return &other == running.get(); });
     }
-    if (isActive())
-        _timers.advance(seconds);
+    _timers.advance(seconds, isActive);
 }
 
 } // namespace engine

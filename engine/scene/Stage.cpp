@@ -47,8 +47,7 @@ void Stage::advanceScene() {
     for (Node* node : busy) {
         if (node->_playsBack && node->isRunning() && !node->isPaused())
             node->playBack(kStep);
-        if (!_change)
-            node->advance(kStep);
+        node->advance(kStep);
     }
 }
 

@@ -24,8 +24,10 @@ public:
     /// The scene beneath exits without clean-up, and enters again on popScene().
     void pushScene(Scene* scene);
     void popScene();
-    /// A change is waiting, or fading in or out.
-    bool isChanging() const { return _change || _fadeInLeft > 0; }
+    /// A change is waiting or fading out.
+    bool isLeaving() const { return _change.has_value(); }
+    /// The same, or fading in.
+    bool isChanging() const { return isLeaving() || _fadeInLeft > 0; }
 
     /// The timers of something that is no node. They run whatever the scene.
     Timers& timersOf(const void* target) { return _timers[target]; }

@@ -33,8 +33,10 @@ void Timers::cancel(const std::string& key) {
     std::erase_if(_timers, [&](const auto& timer) { return timer->key == key; });
 }
 
-void Timers::advance(float seconds) {
+void Timers::advance(float seconds, const std::function<bool()>& mayGoOn) {
     for (const auto& timer : std::vector(_timers)) {
+        if (mayGoOn && !mayGoOn())
+            return;
         timer->elapsed += seconds;
         if (timer->elapsed + kTimeTolerance < timer->interval || std::ranges::find(_timers, timer) == _timers.end())
             continue;

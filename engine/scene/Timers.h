@@ -33,7 +33,8 @@ public:
     void cancelAll() { _timers.clear(); }
     bool isEmpty() const { return _timers.empty(); }
 
-    void advance(float seconds);
+    /// `mayGoOn` is asked before each timer, as a callback may have put the target to rest.
+    void advance(float seconds, const std::function<bool()>& mayGoOn = {});
 
 private:
     void schedule(const std::string& key, float seconds, bool repeats, std::function<void()> callback);

@@ -62,7 +62,6 @@ Node* makeDigits(const Json& json) {
 
 Node* makeSkeleton(const Json& json) {
     auto* skeleton = make<Skeleton>(json["skeleton"].text());
-    skeleton->setSkin(json["skin"].text());
     if (json["play"])
         skeleton->play(json["play"].text(), Loop::Yes);
     return skeleton;
@@ -81,7 +80,7 @@ Node* makeOfType(const Json& json) {
     if (type == "digits")
         return makeDigits(json);
     if (type == "list")
-        return setUpPanel(make<ListView>(json["gap"].number(), json["padding"].number()), json);
+        return setUpPanel(make<ListView>(json["gap"].number()), json);
     if (type == "particles")
         return make<ParticleSystem>(json["particles"].text());
     if (type == "skeleton")

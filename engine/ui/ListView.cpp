@@ -29,11 +29,11 @@ void ListView::setSize(Size size) {
 
 void ListView::arrange() {
     const std::vector<Widget*> rows = items();
-    float total = 2 * _padding - _gap;
+    float total = -_gap;
     for (const Widget* row : rows)
         total += row->bounds().height + _gap;
 
-    float top = total - _padding;
+    float top = total;
     for (Widget* row : rows) {
         const Rect box = row->bounds();
         row->setPosition(row->position() + Vec2{width() / 2, top - box.height / 2} - box.center());

@@ -7,8 +7,8 @@ namespace engine {
 /// A scroll view that stacks its rows from the top down, each centred.
 class ListView : public ScrollView {
 public:
-    /// `gap` lies between the rows, `padding` above the first and below the last.
-    explicit ListView(float gap = 0, float padding = 0) : _gap(gap), _padding(padding) {}
+    /// `gap` lies between the rows.
+    explicit ListView(float gap = 0) : _gap(gap) {}
 
     std::vector<Widget*> items() const;
     void addItem(Widget* item);
@@ -24,7 +24,6 @@ private:
     void arrange();
 
     float _gap;
-    float _padding;
 };
 
 } // namespace engine

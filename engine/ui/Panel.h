@@ -9,7 +9,6 @@ class Panel : public Widget {
 public:
     explicit Panel(Size size = {}) { Node::setSize(size); }
 
-    Color background() const { return _background; }
     void setBackground(Color color) { _background = color; }
     void setClipsChildren(bool clips) { _clips = clips; }
 

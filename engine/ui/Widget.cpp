@@ -45,12 +45,20 @@ bool Widget::contains(Vec2 point) const {
     return fromWorld && !size().isEmpty() && Rect::of(size()).contains(fromWorld->apply(point));
 }
 
+bool Widget::isEnabledWithAncestors() const {
+    for (const Node* node = this; node; node = node->parent()) {
+        if (const auto* widget = dynamic_cast<const Widget*>(node); widget && !widget->_enabled)
+            return false;
+    }
+    return true;
+}
+
 bool Widget::takesTouchAt(Vec2 point) const {
-    if (!_touchEnabled || !isShown() || !contains(point))
+    if (!_touchEnabled || !isShown() || !isEnabledWithAncestors() || !contains(point))
         return false;
     for (const Node* node = this; node; node = node->parent()) {
         const auto* widget = dynamic_cast<const Widget*>(node);
-        if (widget && (!widget->_enabled || (widget->clipsChildren() && !widget->contains(point))))
+        if (widget && widget->clipsChildren() && !widget->contains(point))
             return false;
     }
     return true;
@@ -92,7 +100,7 @@ void Widget::onTouchEnded(const Touch& touch) {
     if (ScrollView* view = scroller())
         view->letGo(touch);
     const bool inside = contains(touch.position) || _pressedBounds.contains(touch.position);
-    lift(touch, inside && !InputRouter::isCovered(*this, touch.start));
+    lift(touch, inside && isEnabledWithAncestors() && !InputRouter::isCovered(*this, touch.start));
 }
 
 void Widget::onTouchCancelled(const Touch& touch) {

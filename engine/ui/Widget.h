@@ -10,8 +10,8 @@ class ScrollView;
 
 /// A node that can be touched. While its touch is on it swallows the touches that begin in its box, unless it is
 /// hidden, disabled or clipped away, and follows one finger at a time. A release inside the box is Ended, one outside
-/// Cancelled.
-/// So is a release after something else has come to lie over the widget.
+/// Cancelled; so is a release after the widget has been disabled, or another has come to lie over it. Hiding it under
+/// the finger changes nothing.
 class Widget : public Node {
 public:
     using TouchHandler = std::function<void(Widget* sender, TouchPhase phase)>;
@@ -23,7 +23,6 @@ public:
     /// Switching it off in mid-drag ends the drag with no further event.
     void setTouchEnabled(bool enabled);
     /// A disabled widget takes no touch, nor do the widgets below it.
-    bool isEnabled() const { return _enabled; }
     void setEnabled(bool enabled) { _enabled = enabled; }
     /// A widget that is not bright is drawn dimmed, with its children.
     void setBright(bool bright) { _bright = bright; }
@@ -68,6 +67,7 @@ protected:
 
 private:
     bool contains(Vec2 point) const;
+    bool isEnabledWithAncestors() const;
     ScrollView* scroller();
     void lift(const Touch& touch, bool inside);
     void report(TouchPhase phase);

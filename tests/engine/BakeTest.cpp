@@ -95,6 +95,8 @@ TEST_F(Bake, TellsFileAndLineOfEveryFaultAndBakesTheRest) {
         {"ui/loop.json", rig(R"("templates": {"a": {"children": [{"use": "a"}]}}, "children": [{"use": "a"}])"),
          "the template \"a\" uses itself"},
         {"ui/track.json", rig(R"("clips": {"a": {"tracks": {"no": {"x": 1}}}})"), "there is no node \"no\""},
+        {"ui/unlike.json", rig(R"("clips": {"a": {"like": "no"}})"), "there is no clip \"no\""},
+        {"ui/alike.json", rig(R"("clips": {"a": {"like": "b"}, "b": {"like": "a"}})"), "the clip \"a\" is like itself"},
         {"skeleton/parent.json", rig(R"("bones": {"a": {"parent": "no"}})"), "there is no bone \"no\""},
         {"skeleton/cycle.json", rig(R"("bones": {"a": {"parent": "b"}, "b": {"parent": "a"}})"),
          "the bone \"a\" hangs from itself"},
@@ -193,10 +195,25 @@ TEST_F(Bake, MergesSkeletonsSpellsOutClipsAndPacksParts) {
               R"({"page":"kitten.atlas.png","frames":{"paw":{"rect":[4,4,40,20],"pivot":[0.25,0.8]}}})");
 }
 
+TEST_F(Bake, AClipThatIsLikeAnotherSaysOnlyWhatDiffers) {
+    write("ui/a.json", R"({"output": "a.csb", "guests": ["paw"], "clips": {
+        "leap": {"like": "hop", "length": 2, "tracks": {"paw": {"x": null}}},
+        "hop": {"like": "step", "tracks": {"paw": {"y": [0, 9]}}},
+        "step": {"length": 1, "ease": "in", "tracks": {"paw": {"x": 5}}}}})");
+    ASSERT_THAT(bake(), Not(HasSubstr("FAILED")));
+
+    EXPECT_EQ(baked("a.csb"),
+              R"({"children":[],"clips":{)"
+              R"("leap":{"length":2,"loop":false,"events":[],"tracks":{"paw":{"y":[[0,0,"in"],[2,9,"in"]]}}},)"
+              R"("hop":{"length":1,"loop":false,"events":[],)"
+              R"("tracks":{"paw":{"x":[[0,5,"in"]],"y":[[0,0,"in"],[1,9,"in"]]}}},)"
+              R"("step":{"length":1,"loop":false,"events":[],"tracks":{"paw":{"x":[[0,5,"in"]]}}}}})");
+}
+
 TEST_F(Bake, CutsLoopsToTheSampleAndTrimsOtherSounds) {
     write("sound/a.abc", "M:4/4\nL:1/4\nQ:1/4=120\n\n"
                          "X:1\n%%output tune.ogg\n%%loop\nK:C\nV:1\nCDEF|[Q:1/4=240]G2z2|\nV:2\nC,4|z4|\n");
-    write("sound/a.sox", "output beeps.ogg\nat 1 1.2 synth 0.1 sine 440\nthen synth 0.2 sine 880 pad 0 1\n");
+    write("sound/a.sox", "output beeps.ogg\nat 1 1.2 synth 0.1 sine 440\nat 1.3 synth 0.2 sine 880 pad 0 1\n");
     ASSERT_THAT(bake(), Not(HasSubstr("FAILED")));
 
     EXPECT_EQ(run("sox --info -s build/res/tune.ogg"), std::to_string(3 * 44100) + "\n");

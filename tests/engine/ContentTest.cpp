@@ -81,6 +81,22 @@ TEST_F(Content, ATimelineMovesNodesByNameReplaysAndReplacesItsLike) {
     EXPECT_THAT(root->find("Icon")->position(), IsAt(10, 20));
 }
 
+TEST_F(Content, AClipThatAHandlerHasReplacedReportsNothingMore) {
+    device.provide("layout.csb", R"({"clips": {"first": {"length": 0.5, "events": [[0.5, "switch"], [0.5, "stale"]]},
+                                               "second": {"length": 1}}})");
+    auto* timeline = make<Timeline>("layout.csb");
+    add()->runAction(timeline);
+    std::vector<std::string> heard;
+    timeline->setEventHandler([&](const std::string& event) {
+        heard.push_back(event);
+        timeline->play("second", Loop::No);
+    });
+    timeline->setEndHandler([&] { heard.emplace_back("end"); });
+    timeline->play("first", Loop::No);
+    device.wait(2);
+    EXPECT_THAT(heard, ElementsAre("switch", "end"));
+}
+
 TEST_F(Content, ASkeletonPlaysQueuedClipsOnItsBonesThroughCleanUp) {
     providePicture("page.png", kRed, kBlue);
     device.provide("rig.json", kRig);
@@ -88,17 +104,17 @@ TEST_F(Content, ASkeletonPlaysQueuedClipsOnItsBonesThroughCleanUp) {
     const RefPtr<Skeleton> figure = add<Skeleton>("rig.json", "rig.atlas", 2.0f);
     figure->setPosition({200, 200});
     std::vector<std::string> heard;
-    figure->setHandlers({.onStart = [&] { heard.push_back(figure->clipName()); },
-                         .onEvent = [&](const std::string& event) { heard.push_back(event); }});
-    figure->play("rest", Loop::Yes);
-    figure->queue("swing", Loop::No, {.onComplete = [&] { heard.emplace_back("done"); }});
+    const ClipHandlers handlers{.onEvent = [&](const std::string& event) { heard.push_back(event); },
+                                .onComplete = [&] { heard.push_back(figure->clipName()); }};
+    figure->play("rest", Loop::Yes, handlers);
+    figure->queue("swing", Loop::No, handlers);
     EXPECT_THAT(device.colorAt({300, 200}), LooksLike(kRed));
 
     figure->removeFromParent();
     scene()->addChild(figure);
     figure->setSkin("cold");
     device.wait(3);
-    EXPECT_THAT(heard, ElementsAre("rest", "swing", "whoosh", "done"));
+    EXPECT_THAT(heard, ElementsAre("rest", "whoosh", "swing"));
     EXPECT_THAT(device.colorAt({200, 100}), LooksLike(kBlue));
 
     EXPECT_EQ(make<Armature>("Figure"), nullptr);

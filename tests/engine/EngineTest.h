@@ -42,6 +42,7 @@ protected:
 };
 
 inline constexpr engine::Color kRed{255, 0, 0};
+inline constexpr engine::Color kYellow{255, 255, 0};
 inline constexpr engine::Color kBlue{0, 0, 255};
 
 MATCHER_P(LooksLike, color, "") {

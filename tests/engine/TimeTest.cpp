@@ -130,6 +130,40 @@ TEST_F(Time, AnyCallbackMayRemoveItsNodeItsParentOrTheSceneAndGoOn) {
     }
 }
 
+TEST_F(Time, WhatIsDueInTheSameStepWaitsOnceACallbackHasPutItsNodeToRest) {
+    const std::function<void(Node*)> rests[] = {[](Node* node) { node->pause(); }, [](Node* node) { node->detach(); },
+                                                [](Node*) { stage().pushScene(make<Scene>()); }};
+    for (const auto& rest : rests) {
+        for (const bool byTimer : {false, true}) {
+            int calls = 0;
+            Node* node = add();
+            const auto callback = [&] {
+                ++calls;
+                rest(node);
+            };
+            for (const char* key : {"first", "second"})
+                byTimer ? node->timers().once(key, 0, callback) : node->runAction(call(callback));
+            device.step();
+            EXPECT_EQ(calls, 1);
+        }
+    }
+}
+
+TEST_F(Time, AHandlerMayHoldTheLastReferenceToAnotherObserver) {
+    Node* owner = add();
+    int calls = 0;
+    {
+        const RefPtr<Node> held = make<Node>();
+        notifications().observe(owner, "news", [held](Object*) {});
+        notifications().observe(held, "news", [&](Object*) { calls += 100; });
+        notifications().observe(scene(), "news", [&](Object*) { ++calls; });
+    }
+    device.step();
+    notifications().removeAll(owner);
+    notifications().post("news");
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(Time, AnObserverThatLeavesDuringAPostIsNotCalled) {
     Node* first = add();
     Node* second = add();

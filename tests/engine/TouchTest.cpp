@@ -90,6 +90,12 @@ TEST_F(Touching, ADragEndsSilentlyWithItsTouchAndIsCancelledByWhatComesBetween) 
     EXPECT_THAT(heard(), ElementsAre(Began, Cancelled));
 
     child.press(button);
+    button->setEnabled(false);
+    child.release();
+    button->setEnabled(true);
+    EXPECT_THAT(heard(), ElementsAre(Began, Cancelled));
+
+    child.press(button);
     addSquare({0, 0})->setTouchEnabled(true);
     child.release();
     EXPECT_THAT(heard(), ElementsAre(Began, Cancelled));
@@ -105,20 +111,19 @@ TEST_F(Touching, AWidgetFollowsOneFingerAtATime) {
     EXPECT_THAT(heard(), ElementsAre(Ended));
 }
 
-TEST_F(Touching, ListenersHearByPriorityThenFromTheTopDown) {
+TEST_F(Touching, ListenersHearFromTheTopDownUntilOneKeepsTheEvent) {
     std::string heard;
     const auto addListener = [&](char letter, TouchListening how) {
         auto* listener = add<Listener>(heard, letter);
         listener->listenForTouches(how);
         listener->setListensForKeys(true);
     };
-    addListener('p', {.priority = -2});
     addListener('a', {});
     addListener('b', {.swallows = true});
     addListener('c', {});
 
     child.tap({10, 10});
-    EXPECT_EQ(std::exchange(heard, ""), "pcb");
+    EXPECT_EQ(std::exchange(heard, ""), "cb");
     child.pressBack();
     EXPECT_EQ(heard, "cb");
 }

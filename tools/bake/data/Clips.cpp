@@ -25,14 +25,18 @@ double timeOf(const Json& key) {
     return key.at(0).number;
 }
 
-/// Lays a clip over the one that it is "like".
-Json withModel(Json clip, const Json& clips, Report& report) {
+/// Lays a clip over the one that it is "like", which may be like another in turn.
+Json withModel(Json clip, const Json& clips, Report& report, std::set<std::string> followed = {}) {
     const Json model = clip.take("like");
     if (model.isNull())
         return clip;
     if (!clips.has(model.text))
         report.error(model.place, "there is no clip \"{}\"", model.text);
-    return merge(clips[model.text], clip);
+    else if (!followed.insert(model.text).second)
+        report.error(model.place, "the clip \"{}\" is like itself", model.text);
+    else
+        return merge(withModel(clips[model.text], clips, report, std::move(followed)), clip);
+    return clip;
 }
 
 /// Spells out one clip whose own keys are sound.

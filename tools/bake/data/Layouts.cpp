@@ -26,15 +26,14 @@ std::map<std::string, Schema> makeNodeSchemas() {
         {"button", image},
         {"text",
          {{"text", text()},
-          {"font", oneOf({kLatinFont, kChineseFont})},
           {"fontSize", amount()},
           {"textColor", colour()},
           {"outline", tuple("[colour, width]", {colour(), amount()})}}},
         {"digits", {{"picture", text()}, {"characters", text()}, {"text", text()}, {"spacing", number()}}},
         {"bar", {{"picture", text()}, {"percent", between(0, 100)}}},
-        {"list", {{"gap", number()}, {"padding", number()}}},
+        {"list", {{"gap", number()}}},
         {"particles", {{"particles", text()}}},
-        {"skeleton", {{"skeleton", text()}, {"play", text()}, {"skin", text()}}},
+        {"skeleton", {{"skeleton", text()}, {"play", text()}}},
     };
     for (auto& [type, schema] : schemas)
         schema.insert(common.begin(), common.end());
@@ -65,8 +64,6 @@ void completeSkeleton(Json& node, const Pantry& pantry) {
     const Json& skeleton = found->second;
     if (const Json& clip = node["play"]; clip.isText() && !skeleton["clips"].has(clip.text))
         pantry.report.error(clip.place, "\"{}\" has no clip \"{}\"", file.text, clip.text);
-    if (const Json& skin = node["skin"]; skin.isText() && !skeleton["skins"].has(skin.text))
-        pantry.report.error(skin.place, "\"{}\" has no skin \"{}\"", file.text, skin.text);
     node.set("atlas", skeleton["atlas"]);
 }
 
@@ -85,7 +82,7 @@ void complete(Json& node, std::set<std::string>& names, const Pantry& pantry) {
         report.error(node["type"].place, "there is no type \"{}\"", type);
 
     pantry.checkPicture(node["picture"]);
-    if (type == "text" && !node.has("font"))
+    if (type == "text")
         node.set("font", kLatinFont);
     if (type == "digits" || type == "bar")
         require(node, "picture", report);

@@ -55,13 +55,13 @@ void readNoiseLine(const Line& line, Recipe& recipe) {
     const Command all = words(line.text.substr(0, (' ' + line.text).find(" #")));
     if (all.empty() || readSetting(line.place, all, recipe))
         return;
-    if (all[0] != "at" && all[0] != "then")
+    if (all[0] != "at")
         throw std::runtime_error(fmt::format("there is no setting \"{}\"", all[0]));
 
     const auto synth = std::ranges::find(all, "synth");
     const Command times(all.begin() + 1, synth);
-    if (synth == all.end() || times.empty() != (all[0] == "then"))
-        throw std::runtime_error(R"(a layer is "at TIME... synth LENGTH ..." or "then synth LENGTH ...")");
+    if (synth == all.end() || times.empty())
+        throw std::runtime_error(R"(a layer is "at TIME... synth LENGTH ...")");
     Layer layer{line.place, {}, {synth, all.end()}};
     numberIn(layer.synth, 1, 0.001, kLongest); // without a length, sox would never stop
     for (std::size_t index = 0; index < times.size(); ++index)

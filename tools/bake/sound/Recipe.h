@@ -16,7 +16,7 @@ struct Line {
 /// One run of the synthesiser within a noise.
 struct Layer {
     Place place;
-    std::vector<double> starts; ///< none: where all before it ends
+    std::vector<double> starts;
     Command synth;
 };
 

@@ -85,8 +85,6 @@ private:
         Wave wave(1);
         for (const Layer& layer : _recipe.layers) {
             const Wave part = runSox(layer.place, {"-r", std::to_string(kSampleRate), "-c", "1", "-n"}, 1, layer.synth);
-            if (layer.starts.empty())
-                wave.mix(part, wave.length());
             for (const double start : layer.starts)
                 wave.mix(part, start);
         }
