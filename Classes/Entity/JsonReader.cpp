@@ -9,6 +9,8 @@ const rapidjson::Value* JsonReader::open(const std::string& path) {
     if (const auto kept = _documents.find(path); kept != _documents.end())
         return kept->second.get();
     auto document = parseJson(files().read(path).value_or(""));
+    if (!document)
+        files().reportUnusable(path);
     return document ? (_documents[path] = std::move(document)).get() : nullptr;
 }
 

@@ -10,7 +10,7 @@
 /// Reads and parses a JSON file once, and keeps the document.
 class JsonReader : public zorv::Singleton<JsonReader> {
 public:
-    /// The root, valid until it is purged. Null when the file is missing or malformed; it is tried anew next time.
+    /// The root, valid until it is purged. A missing or malformed file is reported, gives null and is tried anew.
     const rapidjson::Value* open(const std::string& path);
 
     /// False when there was nothing to forget.

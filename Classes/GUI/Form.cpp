@@ -72,7 +72,20 @@ void Form::onKeyReleased(KeyEvent& event) {
 Panel* Form::loadRoot(const std::string& file, int zOrder) {
     _root = loadLayout(file);
     addChild(_root, zOrder);
+    if (_root->isStandIn()) {
+        markAsStandIn();
+        skipSoon();
+    }
     return _root;
+}
+
+void Form::skipSoon() {
+    timers().once("skip", kTapGuard, [this] { skip(); });
+}
+
+void Form::skip() {
+    if (gameScene() && gameScene()->currentScreen() == this && _windowId != WINDOW_ID_HALL)
+        navMenu()->showWayOut();
 }
 
 void Form::fillWindow(Node* backdrop) {
@@ -131,11 +144,13 @@ void Form::showFormAction(Node* root, std::string_view panelName, float scale) {
 }
 
 void Form::closeFormAction(Node* root, bool removeForm, std::string_view panelName, Callback then) {
-    Widget* panel = getChildWidgetByName(root, panelName);
+    // The stand-in for an unusable layout closes as a whole.
+    const bool isWhole = root->isStandIn();
+    Widget* panel = isWhole ? dynamic_cast<Widget*>(root) : getChildWidgetByName(root, panelName);
     if (!panel || panel->hasAction(kClosingAction))
         return;
     _closing |= removeForm;
-    Node* leaving = removeForm ? this : panel->parent();
+    Node* leaving = removeForm ? this : isWhole ? root : panel->parent();
     panel->setEnabled(false);
     panel->setScale(0.8f);
     panel->runAction(sequence(scaleTo(0.1f, 1.05f), scaleTo(0.2f, 0), call([leaving, then = std::move(then)] {

@@ -108,6 +108,9 @@ public:
 protected:
     /// Loads the form's layout and adds it. Its widgets are then found with find<T>(name).
     engine::Panel* loadRoot(const std::string& file, int zOrder = 0);
+    /// Lets play go on when an unusable layout leaves nothing to touch. A screen offers the menu bar's way out.
+    virtual void skip();
+    void skipSoon();
     /// Stretches a backdrop that was centred for 960 x 640 over the whole window.
     static void fillWindow(engine::Node* backdrop);
     /// Calls `handler` at each post of the name for as long as this form lives.

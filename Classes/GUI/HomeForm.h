@@ -11,6 +11,7 @@ public:
     bool init() override;
 
 private:
+    void skip() override { startGame(); }
     void createUI();
     void createButtons();
     void createStreet();

@@ -31,6 +31,8 @@ public:
 
     /// Without a callback the arrow leads to the workshop's next step; without an x it stands at the right edge.
     void showNext(Callback callback = {}, float x = 0);
+    /// For a screen that can't be played: the arrow leads on through the workshop, and from elsewhere to the hall.
+    void showWayOut();
     /// Keeps all touches from the screen for a while.
     void showTouchEnabledDelay(float seconds);
     /// Coins fly from a world point to the coin board. The caller has saved them already.

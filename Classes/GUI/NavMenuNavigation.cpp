@@ -32,6 +32,11 @@ void NavMenuForm::showNext(Callback callback, float x) {
     RepeatButtonAction(_nextArrow);
 }
 
+void NavMenuForm::showWayOut() {
+    showGameMenu();
+    showNext(isWorkshopStep(currentScreen()) ? Callback() : [] { showWinForm(WINDOW_ID_HALL); });
+}
+
 void NavMenuForm::onNextTapped() {
     if (!actSoon(kTapGuard, [this] { onGameNextCallback(); }))
         return;

@@ -34,6 +34,12 @@ void PopupForm::closeBox(Callback then) {
         closeFormAction(root(), true, _boxName, std::move(then));
 }
 
+void PopupForm::skip() {
+    closeForm();
+    // Not every pop-up answers to that.
+    closeBox();
+}
+
 bool PopupForm::hasAdBeside() {
     auto* host = ZorvSDK::getInstance();
     return host->isNativeWithNgs() && host->haveNativeAd();

@@ -16,6 +16,8 @@ public:
     static bool hasAdBeside();
 
 protected:
+    void skip() override;
+
     /// When the last of a pop-up's buttons pops in.
     static constexpr float kPopInDelay = 0.6f;
     /// How long a button's squash is seen before the pop-up acts on it.

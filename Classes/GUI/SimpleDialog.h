@@ -41,6 +41,7 @@ public:
     void setDialogMode(SimpleDialogMode mode) { _mode = mode; }
 
 private:
+    void skip() override { answer(_mode == SIMPLE_DIALOG_SELL ? SIMPLE_BUTTON_NONE : SIMPLE_BUTTON_CONTINUE); }
     void createUI();
     /// Shows the mode's panel and hides the others.
     engine::Node* choosePanel();

@@ -14,6 +14,7 @@ public:
     void setCallback(Callback callback) { _callback = std::move(callback); }
 
 private:
+    void skip() override { onCloseTapped(); }
     void createUI();
     void createTitle();
     void makeRoomForAd();

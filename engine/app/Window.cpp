@@ -1,6 +1,7 @@
 #include "app/Window.h"
 
 #include "app/App.h"
+#include "core/Log.h"
 
 #include <algorithm>
 #include <string_view>
@@ -27,6 +28,9 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Without a driver, GLX ends the process where EGL only refuses.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartError(kNoDisplay);
 }
@@ -50,6 +54,7 @@ Window::Window(int width, int height, const GlAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
 
+    const Hush hush;
     _window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window)

@@ -25,9 +25,16 @@ struct SoundDeleter {
 template <class Sound>
 using SoundCache = std::map<std::string, std::unique_ptr<Sound, SoundDeleter>>;
 
+/// Null too for a file that ends before its first sample.
+Mix_Chunk* decodeEffect(const char* path) {
+    std::unique_ptr<Mix_Chunk, SoundDeleter> effect(Mix_LoadWAV(path));
+    return effect && effect->alen > 0 ? effect.release() : nullptr;
+}
+
 class MixerSpeaker final : public Speaker {
 public:
     MixerSpeaker() {
+        const Hush hush;
         _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                 Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
         if (_open)
@@ -108,7 +115,7 @@ private:
     }
 
     Mix_Music* music(const std::string& file) { return load(_music, file, Mix_LoadMUS); }
-    Mix_Chunk* effect(const std::string& file) { return load(_effects, file, Mix_LoadWAV); }
+    Mix_Chunk* effect(const std::string& file) { return load(_effects, file, decodeEffect); }
 
     bool _open = false;
     SoundCache<Mix_Music> _music;

@@ -23,6 +23,7 @@ void Files::addSearchPath(const std::string& folder) {
 }
 
 std::optional<std::string> Files::locate(const std::string& name) const {
+    logDebug("Looking for {}", name);
     for (const std::string& root : _roots) {
         for (const std::string& folder : _searchPaths) {
             const fs::path path = fs::path(root) / folder / name;

@@ -29,4 +29,17 @@ void logError(fmt::format_string<Arguments...> format, Arguments&&... arguments)
 void logAssertion(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
                   int line = __builtin_LINE());
 
+/// While one lives, the system's libraries can't print on the error stream, unless HESTROW_TRACE is set. Some complain
+/// at length about each device that they don't find.
+class Hush {
+public:
+    Hush();
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush();
+
+private:
+    int _errorStream = -1;
+};
+
 } // namespace engine

@@ -107,7 +107,7 @@ Node* Node::search(std::string_view name) {
 Node* Node::standIn(std::string_view name, StandInMaker maker) {
     RefPtr<Node>& node = _standIns[{std::string(name), maker}];
     if (!node) {
-        if (!_isStandIn)
+        if (!isStandIn())
             logError("\"{}\" is {} below \"{}\"", name, search(name) ? "of another type" : "missing", _notes.name);
         node = maker();
         node->markAsStandIn();

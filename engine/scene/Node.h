@@ -131,7 +131,8 @@ public:
         return static_cast<T*>(standIn(name, []() -> Node* { return make<T>(); }));
     }
     /// Marks a node that replaces a missing one, so that searches below it log no further errors.
-    void markAsStandIn() { _isStandIn = true; }
+    void markAsStandIn() { _notes.isStandIn = true; }
+    bool isStandIn() const { return _notes.isStandIn; }
 
     // Time: actions and timers advance while the node is on the running scene and not paused.
 
@@ -208,6 +209,7 @@ private:
         std::string positionText;
         int tag = 0;
         int counter = 0;
+        bool isStandIn = false;
     };
     struct RunningAction;
     using StandInMaker = Node* (*)();
@@ -237,7 +239,6 @@ private:
     bool _entered = false;
     bool _paused = false;
     bool _playsBack = false;
-    bool _isStandIn = false;
 };
 
 } // namespace engine

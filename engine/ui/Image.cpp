@@ -26,9 +26,7 @@ void Image::setSize(Size size) {
 }
 
 void Image::setUsesPictureSize(bool uses) {
-    // What a missing picture leaves behind can still be touched, so that play goes on.
-    constexpr Size kSizeOfMissing{100, 100};
-    const Size natural = _picture.size.isEmpty() && !_pictureName.empty() ? kSizeOfMissing : _picture.size;
+    const Size natural = _picture.size.isEmpty() && !_pictureName.empty() ? _sizeOfMissing : _picture.size;
     _usesPictureSize = uses;
     Node::setSize(uses ? natural : _ownSize.value_or(size()));
 }

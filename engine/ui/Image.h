@@ -20,6 +20,9 @@ public:
     /// Switched off, the image goes back to the size it was given, or keeps the one it has if it was given none.
     void setUsesPictureSize(bool uses);
 
+    /// The size that it takes while its picture is missing, so that it can still be touched and play goes on.
+    void setSizeOfMissing(Size size) { _sizeOfMissing = size; }
+
     void setSlice(const Slice& slice) { _slice = slice; }
     /// Shows as much of the picture as fits the scaled box, in place of stretching it. The point at these shares of the
     /// picture lies at the same shares of the box. A picture that is too small is enlarged evenly.
@@ -38,6 +41,7 @@ private:
     Slice _slice;
     std::optional<Vec2> _crop;
     std::optional<Size> _ownSize;
+    Size _sizeOfMissing{100, 100};
     bool _usesPictureSize = true;
 };
 

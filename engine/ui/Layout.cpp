@@ -33,6 +33,8 @@ Panel* setUpPanel(Panel* panel, const Json& json) {
 }
 
 Image* setUpImage(Image* image, const Json& json) {
+    if (json["pictureSize"])
+        image->setSizeOfMissing(json["pictureSize"].size());
     image->setPicture(json["picture"].text());
     const Json slice = json["slice"];
     image->setSlice({slice.at(0).number(), slice.at(1).number(), slice.at(2).number(), slice.at(3).number()});

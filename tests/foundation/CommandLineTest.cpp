@@ -22,9 +22,8 @@ struct CommandLine : Test {
 
     /// Becomes the game, on a computer with no display.
     void runWithoutDisplay(const std::string& program) const {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
             unsetenv(name);
-        setenv("XDG_RUNTIME_DIR", folder.path().c_str(), 1);
         execl(program.c_str(), "hestrow", "--data-dir", folder.path().c_str(), nullptr);
     }
 

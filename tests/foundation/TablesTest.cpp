@@ -101,6 +101,7 @@ TEST_F(Tables, AFileThatHoldsNoTableGivesAnEmptyOne) {
         launch();
         EXPECT_THAT(catalogue().getToyList(), IsEmpty()) << file.substr(0, 20);
     }
+    EXPECT_THAT(device.takeErrors(), AllOf(Not(IsEmpty()), Each("config/Toy.json is damaged")));
 }
 
 TEST_F(Tables, ADocumentIsKeptUntilItIsPurgedAndAFailureIsNot) {
@@ -108,6 +109,7 @@ TEST_F(Tables, ADocumentIsKeptUntilItIsPurgedAndAFailureIsNot) {
     JsonReader& reader = *JsonReader::getInstance();
     const auto rows = [&] { return Row::allOf(reader.open("config/Extra.json")).size(); };
     EXPECT_EQ(reader.open("config/Extra.json"), nullptr);
+    EXPECT_THAT(device.takeErrors(), ElementsAre("config/Extra.json is missing"));
     EXPECT_FALSE(reader.purge("config/Extra.json"));
     table("Extra", "[1]");
     EXPECT_EQ(rows(), 1u);

@@ -22,6 +22,7 @@ public:
     Listener getCallback() const { return _listener; }
 
 private:
+    void skip() override { close(kAccepted); }
     void createUI();
     void showDoll(const RoleArmature& customer);
     void showCustomer(const Role& role);

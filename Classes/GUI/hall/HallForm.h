@@ -81,6 +81,7 @@ private:
 
     // The chores
     void showCheckInLayer();
+    void closeCheckInLayer();
     void stampCard(engine::Widget* card, engine::Skeleton* clock);
     void createTools();
     void showShopCleaningMode();

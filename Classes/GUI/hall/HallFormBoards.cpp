@@ -75,7 +75,14 @@ void HallForm::showDayBoard(const std::string& signClip, const char* particles, 
     addParticleOnNode(particles, this, size().center(), kOverlayZ);
     playSound(RES_SOUND_ID_SHOP_SIGN);
 
+    const auto goOn = [onClosed = std::move(onClosed)] {
+        if (NavMenuForm* menu = navMenu())
+            menu->showHallMenu();
+        onClosed();
+    };
     Node* box = showBoard("ui/UI_Hall_NewDay.csb");
+    if (box->isStandIn())
+        return closeBoard(goOn);
     hideOwnPicture(box);
     hangDoorSign(box->find("Img_Title"), signClip);
     if (PopupForm::hasAdBeside())
@@ -83,16 +90,12 @@ void HallForm::showDayBoard(const std::string& signClip, const char* particles, 
 
     Image* button = localize(box->find<Image>("Btn_Close"));
     delayShowNode(button, kBeat);
-    button->setTouchHandler([this, onClosed = std::move(onClosed)](Widget* sender, TouchPhase phase) {
+    button->setTouchHandler([this, goOn](Widget* sender, TouchPhase phase) {
         if (phase == TouchPhase::Began) {
             ZorvSDK::getInstance()->hideNativeAd();
             pressFeedback(sender);
         } else if (phase == TouchPhase::Ended) {
-            closeBoard([onClosed] {
-                if (NavMenuForm* menu = navMenu())
-                    menu->showHallMenu();
-                onClosed();
-            });
+            closeBoard(goOn);
         }
     });
     hideBanner();

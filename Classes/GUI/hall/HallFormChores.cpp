@@ -47,6 +47,8 @@ void setInHand(Node* tool, bool inHand) {
 
 void HallForm::showCheckInLayer() {
     Node* box = showBoard("ui/UI_CheckIn.csb");
+    if (box->isStandIn())
+        return closeCheckInLayer();
     showFormAction(_board, box->name());
 
     Node* clockPlace = box->find("Img_CheckIn");
@@ -74,6 +76,10 @@ void HallForm::showCheckInLayer() {
     hideBanner();
 }
 
+void HallForm::closeCheckInLayer() {
+    closeBoard([this] { showShopCleaningMode(); });
+}
+
 void HallForm::stampCard(Widget* card, Skeleton* clock) {
     hideSlideGuide();
     playSound(RES_SOUND_ID_CLOCK_IN);
@@ -93,7 +99,7 @@ void HallForm::stampCard(Widget* card, Skeleton* clock) {
         burstStars(card->worldPosition());
         playSound(RES_SOUND_ID_ALL_DONE);
     };
-    const auto close = [this] { closeBoard([this] { showShopCleaningMode(); }); };
+    const auto close = [this] { closeCheckInLayer(); };
     card->runAction(sequence(moveBy(kCardSlideSeconds, {0, -kCardTravel}), call(stamp), delay(kStampSeconds),
                              call(showTime), moveBy(kCardSlideSeconds, {0, kCardTravel}), call(celebrate),
                              delay(kAdmireSeconds), call(close)));

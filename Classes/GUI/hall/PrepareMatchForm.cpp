@@ -75,6 +75,14 @@ void PrepareMatchForm::onClickedGo(Widget* button) {
     delayExecute(this, kTapGuard, [this] { askToEnter(); });
 }
 
+void PrepareMatchForm::skip() {
+    // The day can't end without its free match.
+    if (Player::getInstance()->freeMatchOffered)
+        askToEnter();
+    else
+        Form::skip();
+}
+
 void PrepareMatchForm::askToEnter() {
     if (Player::getInstance()->freeMatchOffered) {
         showResultLayer(SIMPLE_BUTTON_YES);

@@ -17,6 +17,7 @@ private:
     void createRoles();
     void showGoDialog();
     void onClickedGo(engine::Widget* button);
+    void skip() override;
     void askToEnter();
     void showResultLayer(SimpleDialogButtonEnum button);
 };

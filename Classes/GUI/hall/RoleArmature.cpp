@@ -38,8 +38,13 @@ bool RoleArmature::init() {
     Node* dialog = loadLayout("ui/UI_Role_Dialog.csb");
     dialog->setX(-_role->Size.width / 2);
     addChild(dialog, kDialogZ);
-    _body = dialog->find<Widget>("Panel_Role");
+    _body = dialog->find<Panel>("Panel_Role");
     _body->setSize(_role->Size);
+    if (_body->isStandIn()) {
+        // Even without its layout a customer can be tapped, or the day would never end.
+        _body->setTouchEnabled(true);
+        dialog->addChild(_body);
+    }
     _bubble = dialog->find<Widget>("Image_Dialog");
     _bubble->setPosition(_role->ClothPos);
     _tips = dialog->find<Widget>("Image_Tips");

@@ -43,6 +43,8 @@ void TailorForm::createUI() {
     const Model* model = Handiwork::chosenModel();
     if (model && layOutPattern(*model))
         showLineType();
+    else
+        skipSoon();
 }
 
 bool TailorForm::layOutPattern(const Model& model) {

@@ -67,6 +67,14 @@ void completeSkeleton(Json& node, const Pantry& pantry) {
     node.set("atlas", skeleton["atlas"]);
 }
 
+/// With it, a node's children stay in their places when its picture is missing.
+void notePictureSize(Json& node, const Pantry& pantry) {
+    if (const auto found = pantry.pictures.find(node["picture"].text); found != pantry.pictures.end()) {
+        const auto points = [](double pixels) { return Json(pixels / kPixelsPerPoint); };
+        node.set("pictureSize", Json::list({points(found->second.width), points(found->second.height)}));
+    }
+}
+
 /// Checks a node and those below it, writes out what they imply, and notes their names.
 void complete(Json& node, std::set<std::string>& names, const Pantry& pantry) {
     static const auto schemas = makeNodeSchemas();
@@ -82,6 +90,7 @@ void complete(Json& node, std::set<std::string>& names, const Pantry& pantry) {
         report.error(node["type"].place, "there is no type \"{}\"", type);
 
     pantry.checkPicture(node["picture"]);
+    notePictureSize(node, pantry);
     if (type == "text")
         node.set("font", kLatinFont);
     if (type == "digits" || type == "bar")
