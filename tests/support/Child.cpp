@@ -147,8 +147,10 @@ bool Child::tryTap(const Spot& spot) {
 }
 
 void Child::drag(const Spot& from, const Spot& to, float pointsPerSecond) {
+    const auto seen = to.point();
     press(from);
-    moveTo(to, pointsPerSecond);
+    // The goal may have gone out of sight in that moment.
+    moveTo(seen && !to.point() ? Spot(*seen) : to, pointsPerSecond);
     release();
 }
 
