@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kDays = 8;
 constexpr int kStepsBetweenFrames = 10;
-constexpr std::size_t kFramesPerScreen = 300;
+constexpr std::size_t kFramesPerScreen = 100;
 
 double secondsTaken(const std::function<void()>& work) {
     const auto begin = std::chrono::steady_clock::now();
@@ -51,9 +51,9 @@ void visitMiniGames(Child& child, OrdinaryPlayer& player) {
         player.favouriteGame = game;
         child.tapWhenReady("Img_MiniGame");
         child.waitUntil(isInMiniGames);
-        player.playUntil(WINDOW_ID_BUY_SUCCESS);
+        player.playUntil([] { return !isInMiniGames(); });
         child.wait(2);
-        player.playUntil(WINDOW_ID_HOME);
+        child.tap("Panel_Dismiss");
     }
 }
 

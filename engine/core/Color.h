@@ -19,6 +19,11 @@ struct Color {
         return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
     }
 
+    /// Red, green and blue multiplied by alpha, which is how textures hold them.
+    constexpr Color premultiplied() const {
+        return a == 255 ? *this : a == 0 ? Color{0, 0, 0, 0} : *this * Color{a, a, a};
+    }
+
     /// The same colour at an opacity, which is kept within 0 to 255.
     constexpr Color withAlpha(float opacity) const {
         return {r, g, b, static_cast<std::uint8_t>(opacity > 0 ? (opacity < 255 ? opacity + 0.5f : 255) : 0)};

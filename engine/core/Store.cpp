@@ -127,9 +127,12 @@ void Store::set(const std::string& key, double value) {
 }
 
 void Store::flush() {
-    if (_database && !_changed.empty() && !writeChanges())
+    if (!_database || _changed.empty() || writeChanges())
+        _changed.clear();
+    else if (sqlite3_errcode(_database) == SQLITE_BUSY)
+        execute(_database, "ROLLBACK"); // Another process is writing; the next flush tries again.
+    else
         giveUp();
-    _changed.clear();
 }
 
 bool Store::writeChanges() {

@@ -73,15 +73,6 @@ Color Bitmap::at(int column, int row) const {
     return inside ? _pixels[static_cast<std::size_t>(row) * _width + column] : kTransparent;
 }
 
-void Bitmap::premultiply() {
-    for (Color& pixel : _pixels) {
-        if (pixel.a == 0)
-            pixel = kTransparent;
-        else if (pixel.a != 255)
-            pixel = pixel * Color{pixel.a, pixel.a, pixel.a};
-    }
-}
-
 void Bitmap::flipVertically() {
     const auto row = [this](int number) { return _pixels.begin() + static_cast<std::ptrdiff_t>(number) * _width; };
     for (int top = 0; top < _height / 2; ++top)

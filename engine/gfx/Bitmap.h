@@ -30,8 +30,6 @@ public:
     const std::vector<Color>& pixels() const { return _pixels; }
     Color* data() { return _pixels.data(); }
 
-    /// Multiplies each colour by its alpha, which is how textures hold them.
-    void premultiply();
     void flipVertically();
 
 private:

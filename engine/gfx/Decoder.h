@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/Service.h"
-#include "gfx/Bitmap.h"
+#include "gfx/Surface.h"
+#include "gfx/Texture.h"
 
 #include <future>
 #include <map>
 
 namespace engine {
 
-/// Decodes picture files for textures, several at once and while the engine does other things if it is told in time.
+/// Decodes picture files into textures, several at once and while the engine does other things if it is told in time.
 class Decoder : public Service<Decoder> {
 public:
     /// Begins with these files at once.
@@ -16,12 +17,12 @@ public:
 
     /// Begins to decode a file on a thread of its own. Its pixels are kept until they are taken.
     void request(const std::string& file);
-    /// The premultiplied pixels of a file, requested or not. Nothing when it is missing or damaged.
-    std::optional<Bitmap> take(const std::string& file);
+    /// The texture of a file, requested or not. Null when it is missing or damaged.
+    std::shared_ptr<Texture> take(const std::string& file);
 
 private:
     /// By full path.
-    std::map<std::string, std::future<std::optional<Bitmap>>> _requests;
+    std::map<std::string, std::future<Surface>> _requests;
 };
 
 inline Decoder& decoder() {

@@ -34,12 +34,12 @@ std::shared_ptr<Texture> Pictures::texture(const std::string& file) {
         return found->second;
     if (unusedPixels() > kUnusedPixelsKept)
         removeUnusedTextures();
-    const auto bitmap = decoder().take(file);
-    if (!bitmap) {
+    auto decoded = decoder().take(file);
+    if (!decoded) {
         files().reportUnusable(file);
         return nullptr;
     }
-    return _textures[file] = std::make_shared<Texture>(*bitmap);
+    return _textures[file] = std::move(decoded);
 }
 
 long Pictures::unusedPixels() const {

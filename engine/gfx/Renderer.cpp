@@ -24,8 +24,11 @@ GLenum toGl(BlendFactor factor) {
     return GL_ONE_MINUS_SRC_ALPHA;
 }
 
-Color premultiplied(Color color) {
-    return color * Color{color.a, color.a, color.a};
+/// To within what rounding leaves of a pixel.
+bool covers(const Rect& cover, const Rect& box) {
+    constexpr float kSlack = 0.1f;
+    return cover.x <= box.x + kSlack && cover.y <= box.y + kSlack && cover.right() >= box.right() - kSlack &&
+           cover.top() >= box.top() - kSlack;
 }
 
 int rounded(float pixels) {
@@ -83,6 +86,11 @@ Renderer::Batch* Renderer::batchFor(const std::shared_ptr<Texture>& texture, con
     if (leavesNoMark || bounds.size().isEmpty() || !bounds.intersects(_clip))
         return nullptr;
 
+    const bool opaque = texture->isOpaque() && brush.color.a == 255 && brush.blend == Blend();
+    const bool upright = brush.transform.b == 0 && brush.transform.c == 0;
+    if (opaque && upright && covers(bounds, _clip))
+        dropBatches();
+
     for (std::size_t index = _batchCount; index-- > 0;) {
         Batch& batch = _batches[index];
         if (batch.texture == texture && batch.blend == brush.blend) {
@@ -97,7 +105,6 @@ Renderer::Batch* Renderer::batchFor(const std::shared_ptr<Texture>& texture, con
     if (_batchCount == _batches.size())
         _batches.emplace_back();
     Batch& batch = _batches[_batchCount++];
-    const bool opaque = texture->isOpaque() && brush.color.a == 255 && brush.blend == Blend();
     batch = {texture, brush.blend, true, opaque, bounds, std::move(batch.vertices)};
     return &batch;
 }
@@ -112,7 +119,7 @@ void Renderer::draw(const Picture& picture, const Rect& box, const Brush& brush)
     batch->shrunk = batch->shrunk && (_toPixels * brush.transform * perTexel).magnification() < kShrunkBelow;
 
     const Transform toUnit = _toUnit * brush.transform;
-    const Color color = premultiplied(brush.color);
+    const Color color = brush.color.premultiplied();
     const auto corner = [&](float across, float up) {
         const Vec2 texel = region.origin() + region.size().at({across, 1 - up});
         const Vec2 uv{texel.x / picture.texture->width(), texel.y / picture.texture->height()};
@@ -141,13 +148,20 @@ void Renderer::fill(std::span<const Vec2> polygon, const Brush& brush) {
     const Transform toUnit = _toUnit * brush.transform;
     for (std::size_t last = 2; last < polygon.size(); ++last) {
         for (const Vec2 point : {polygon[0], polygon[last - 1], polygon[last]})
-            batch->vertices.push_back({toUnit.apply(point), {0.5f, 0.5f}, premultiplied(brush.color)});
+            batch->vertices.push_back({toUnit.apply(point), {0.5f, 0.5f}, brush.color.premultiplied()});
+    }
+}
+
+void Renderer::dropBatches() {
+    for (Batch& batch : std::span(_batches).first(std::exchange(_batchCount, 0))) {
+        batch.vertices.clear();
+        batch.texture.reset();
     }
 }
 
 void Renderer::flush() {
     const auto begin = std::chrono::steady_clock::now();
-    for (Batch& batch : std::span(_batches).first(std::exchange(_batchCount, 0))) {
+    for (Batch& batch : std::span(_batches).first(_batchCount)) {
         batch.texture->bind(batch.shrunk);
         (batch.opaque ? glDisable : glEnable)(GL_BLEND);
         glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
@@ -157,9 +171,8 @@ void Renderer::flush() {
         glVertexAttribPointer(Program::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
         ++_statistics.drawCalls;
-        batch.vertices.clear();
-        batch.texture.reset();
     }
+    dropBatches();
     _statistics.glSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 

@@ -22,7 +22,8 @@ struct Brush {
 };
 
 /// The one road to the graphics card. It gathers what is drawn into as few draw calls as give the same picture: a quad
-/// joins an earlier batch of its texture if it overlaps nothing drawn since.
+/// joins an earlier batch of its texture if it overlaps nothing drawn since, and what an opaque backdrop hides is not
+/// drawn.
 class Renderer : public Service<Renderer> {
 public:
     using Drawing = std::function<void()>;
@@ -74,6 +75,7 @@ private:
 
     void drawPass(const Rect& viewport, Size space, bool upsideDown, const Drawing& drawing);
     Batch* batchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds, const Brush& brush);
+    void dropBatches();
     void flush();
     void setScissor(const Rect& box);
     void changeStencil(const Drawing& stencil, float alphaThreshold, int change);

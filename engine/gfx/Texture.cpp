@@ -2,17 +2,16 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
-
 namespace engine {
 
-Texture::Texture(const Bitmap& bitmap)
-    : _width(bitmap.width()), _height(bitmap.height()),
-      _opaque(std::ranges::all_of(bitmap.pixels(), [](Color pixel) { return pixel.a == 255; })) {
+Texture::Texture(int width, int height, const void* pixels, bool opaque)
+    : _width(width), _height(height), _opaque(opaque) {
     glGenTextures(1, &_handle);
     setRepeating(false);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
+    // Before the pixels: with the default filter, the driver would set room aside for mipmaps.
     bind(false);
+    const GLint format = opaque ? GL_RGB : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
 Texture::~Texture() {

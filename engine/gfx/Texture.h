@@ -12,7 +12,9 @@ namespace engine {
 class Texture : public Counted<Texture> {
 public:
     /// The bitmap's colours must be premultiplied.
-    explicit Texture(const Bitmap& bitmap);
+    explicit Texture(const Bitmap& bitmap) : Texture(bitmap.width(), bitmap.height(), bitmap.pixels().data(), false) {}
+    /// Opaque pixels have three bytes, others four. Each row starts at a multiple of four bytes.
+    Texture(int width, int height, const void* pixels, bool opaque);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -26,7 +28,7 @@ public:
     void setRepeating(bool repeating);
     void setSmooth(bool smooth) { _smooth = smooth; }
     /// Tells the texture that it has been drawn into.
-    void contentChanged() { _hasMipmaps = _opaque = false; }
+    void contentChanged() { _hasMipmaps = false; }
 
     /// Makes it the current texture. Mipmaps are built when it is first drawn `shrunk` to under half its size.
     void bind(bool shrunk);
