@@ -4,6 +4,8 @@
 #include "core/Log.h"
 
 #include <algorithm>
+#include <iostream>
+#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -19,6 +21,18 @@ bool fellBackOnNothing() {
     return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
 }
 
+/// Keeps the driver quiet while the window opens. If there is none, the X library does not return but exits with code
+/// 1, which leaves only a destructor to say why.
+struct Opening {
+    ~Opening() {
+        if (hush) {
+            hush.reset();
+            std::cerr << kNoGl << '\n';
+        }
+    }
+    std::optional<Hush> hush;
+} opening;
+
 } // namespace
 
 Window::Video::Video() {
@@ -28,8 +42,6 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // Without a driver, GLX ends the process where EGL only refuses.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw StartError(kNoDisplay);
@@ -54,11 +66,12 @@ Window::Window(int width, int height, const GlAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.samples);
 
-    const Hush hush;
+    opening.hush.emplace();
     _window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window)
         _context.reset(SDL_GL_CreateContext(handle()));
+    opening.hush.reset();
     if (!_context)
         throw StartError(kNoGl);
     SDL_GL_SetSwapInterval(1);

@@ -27,6 +27,13 @@ Surface decode(const std::string& path) {
     return surface;
 }
 
+Surface decodeOnItsOwnThread(const std::string& path) {
+    Surface picture = decode(path);
+    // SDL keeps its last error for each thread, and frees it only for threads that it has started.
+    SDL_TLSCleanup();
+    return picture;
+}
+
 } // namespace
 
 Decoder::Decoder(const std::vector<std::string>& files) {
@@ -42,7 +49,7 @@ Decoder::Decoder(const std::vector<std::string>& files) {
 
 void Decoder::request(const std::string& file) {
     if (const auto path = files().locate(file); path && !_requests.contains(*path))
-        _requests[*path] = std::async(std::launch::async, decode, *path);
+        _requests[*path] = std::async(std::launch::async, decodeOnItsOwnThread, *path);
 }
 
 std::shared_ptr<Texture> Decoder::take(const std::string& file) {

@@ -131,4 +131,11 @@ TEST_F(RealWindow, IsPlayedAfterAResizeAndAfterBeingHidden) {
     expectCleanExit();
 }
 
+TEST(RealProgram, SaysInOneSentenceThatThereIsNoGraphicsDriver) {
+    const VirtualDesktop desktop;
+    Process game = desktop.start({"LIBGL_DRIVERS_PATH=/nowhere", HESTROW_BUILD_DIR "/hestrow"});
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_THAT(game.output(), testing::MatchesRegex("[^\n]*OpenGL ES 2\\.\n"));
+}
+
 } // namespace

@@ -41,9 +41,10 @@ VirtualDesktop::~VirtualDesktop() = default;
 
 Process VirtualDesktop::start(std::vector<std::string> command) const {
     const std::string log = _home.path(std::filesystem::path(command.front()).filename().string() + ".log");
-    command.insert(command.begin(),
-                   {"env", "-u", "HESTROW_TRACE", "-u", "XDG_DATA_HOME", "-u", "XDG_CONFIG_HOME",
-                    "HOME=" + _home.path(), "DISPLAY=" + _display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+    // SDL unloads the display's libraries, and LeakSanitizer would take all that they held for lost.
+    command.insert(command.begin(), {"env", "-u", "HESTROW_TRACE", "-u", "XDG_DATA_HOME", "-u", "XDG_CONFIG_HOME",
+                                     "HOME=" + _home.path(), "DISPLAY=" + _display, "SDL_VIDEODRIVER=x11",
+                                     "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     return {std::move(command), log};
 }
 

@@ -14,7 +14,8 @@ public:
     VirtualDesktop();
     ~VirtualDesktop();
 
-    /// Starts a program on this desktop, which has a home folder of its own and no sound card.
+    /// Starts a program on this desktop, which has a home folder of its own and no sound card. Words such as
+    /// NAME=value may come first.
     Process start(std::vector<std::string> command) const;
     /// Waits for a window with that title. What follows is about that window.
     bool findWindow(const std::string& title);
