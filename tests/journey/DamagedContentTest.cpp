@@ -88,6 +88,8 @@ class DamagedTable : public DamagedContent, public WithParamInterface<std::strin
 TEST_P(DamagedTable, IsReportedAndStrandsNobody) {
     spoil(GetParam(), Damage::CutShort);
     draws = false;
+    // The mini games read no table.
+    std::erase_if(visits, [](const Visit& visit) { return visit.name.starts_with("mini"); });
     playAll(0);
     EXPECT_THAT(errors, Contains(HasSubstr(GetParam())));
 }

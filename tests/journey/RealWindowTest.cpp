@@ -9,6 +9,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kProgram = HESTROW_BUILD_DIR "/hestrow";
 constexpr int kWidth = 800;
 constexpr int kHeight = 450;
 /// The rest may differ: clouds drift, hands point and the chore is chosen by chance.
@@ -109,8 +110,7 @@ protected:
     }
 
     VirtualDesktop desktop;
-    Process game =
-        desktop.start({HESTROW_BUILD_DIR "/hestrow", "--lang", "en", "--size", fmt::format("{}x{}", kWidth, kHeight)});
+    Process game = desktop.start({kProgram, "--lang", "en", "--size", fmt::format("{}x{}", kWidth, kHeight)});
     Bitmap title, clockIn, chore;
     Vec2 startButton, card, clock;
 };
@@ -133,7 +133,7 @@ TEST_F(RealWindow, IsPlayedAfterAResizeAndAfterBeingHidden) {
 
 TEST(RealProgram, SaysInOneSentenceThatThereIsNoGraphicsDriver) {
     const VirtualDesktop desktop;
-    Process game = desktop.start({"LIBGL_DRIVERS_PATH=/nowhere", HESTROW_BUILD_DIR "/hestrow"});
+    Process game = desktop.start({"LIBGL_DRIVERS_PATH=/nowhere", kProgram});
     EXPECT_EQ(game.exitCode(), 1);
     EXPECT_THAT(game.output(), testing::MatchesRegex("[^\n]*OpenGL ES 2\\.\n"));
 }

@@ -32,7 +32,7 @@ VirtualDesktop::VirtualDesktop()
     Display* display = _display.empty() ? nullptr : XOpenDisplay(_display.c_str());
     if (!display)
         throw std::runtime_error("Xvfb did not start: " + _server.output());
-    _connection.reset(new Connection{{display, XCloseDisplay}});
+    _connection = std::make_unique<Connection>(Connection{{display, XCloseDisplay}});
     // A window may go at any moment, and by default asking about it then ends the process.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
 }
