@@ -96,11 +96,10 @@ double measureOneQuadFrame() {
 std::map<std::string, ScreenCost> tourTheGame() {
     std::map<std::string, ScreenCost> costs;
     Device device;
-    int steps = 0;
     device.afterStep = [&](double seconds) {
         ScreenCost& cost = costs[OrdinaryPlayer::whereabouts()];
         cost.longestStep = std::max(cost.longestStep, seconds);
-        if (++steps % kStepsBetweenFrames == 0 && cost.frames.size() < kFramesPerScreen)
+        if (++cost.steps % kStepsBetweenFrames == 2 && cost.frames.size() < kFramesPerScreen)
             addFrame(cost, seconds);
     };
     device.launch(createApplication());

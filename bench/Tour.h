@@ -9,6 +9,7 @@ struct ScreenCost {
     /// Of each frame that was drawn: all of it, and the game's own share before GL.
     std::vector<double> frames;
     std::vector<double> ownWork;
+    int steps = 0;
     int mostDrawCalls = 0;
     /// The longest step that ended on this screen, which is the one that built it.
     double longestStep = 0;

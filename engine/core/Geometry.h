@@ -61,6 +61,10 @@ struct Rect {
     constexpr Size size() const { return {width, height}; }
     constexpr Vec2 center() const { return origin() + size().center(); }
 
+    constexpr float area() const { return width * height; }
+    /// With each edge moved outwards, or inwards by a negative margin.
+    constexpr Rect grownBy(float margin) const { return around(center(), {width + 2 * margin, height + 2 * margin}); }
+
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();

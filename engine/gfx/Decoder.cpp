@@ -11,35 +11,31 @@
 #endif
 
 namespace engine {
-namespace {
 
-/// Either opaque RGB or premultiplied RGBA. Baked pictures are one or the other, so their pixels are never copied.
-Surface decode(const std::string& path) {
+// Baked pictures come in one of the two formats, so their pixels are never copied.
+Decoder::Decoded Decoder::decode(const std::string& path) {
     Surface surface(IMG_Load(path.c_str()));
-    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGB24)
-        return surface;
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (surface) {
-        for (Color& pixel : std::span(static_cast<Color*>(surface->pixels), surface->w * surface->h))
-            pixel = pixel.premultiplied();
+    if (surface && surface->format->format == SDL_PIXELFORMAT_RGB24) {
+        const Rect all{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        return {std::move(surface), {all, {}}};
     }
-    return surface;
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return {};
+    const std::span pixels(static_cast<Color*>(surface->pixels), surface->w * surface->h);
+    for (Color& pixel : pixels)
+        pixel = pixel.premultiplied();
+    const Coverage coverage = Coverage::of(pixels, surface->w);
+    return {std::move(surface), coverage};
 }
-
-Surface decodeOnItsOwnThread(const std::string& path) {
-    Surface picture = decode(path);
-    // SDL keeps its last error for each thread, and frees it only for threads that it has started.
-    SDL_TLSCleanup();
-    return picture;
-}
-
-} // namespace
 
 Decoder::Decoder(const std::vector<std::string>& files) {
 #ifdef __GLIBC__
-    // With a heap for each thread, every one of them would keep the memory of the largest picture that it has decoded.
-    mallopt(M_ARENA_MAX, 1);
+    // Large blocks go back to the system when freed. In the heap, the pixels of past screens would leave ever more
+    // holes.
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
     // Left to the first decoding, this would not be safe from several threads.
     IMG_Init(IMG_INIT_PNG);
@@ -49,7 +45,12 @@ Decoder::Decoder(const std::vector<std::string>& files) {
 
 void Decoder::request(const std::string& file) {
     if (const auto path = files().locate(file); path && !_requests.contains(*path))
-        _requests[*path] = std::async(std::launch::async, decodeOnItsOwnThread, *path);
+        _requests[*path] = std::async(std::launch::async, [path] {
+            Decoded decoded = decode(*path);
+            // The reason why a file is damaged would outlive a thread that SDL has not started.
+            SDL_TLSCleanup();
+            return decoded;
+        });
 }
 
 std::shared_ptr<Texture> Decoder::take(const std::string& file) {
@@ -57,11 +58,13 @@ std::shared_ptr<Texture> Decoder::take(const std::string& file) {
     if (!path)
         return nullptr;
     const auto requested = _requests.extract(*path);
-    const Surface surface = requested ? requested.mapped().get() : decode(*path);
+    const auto [surface, coverage] = requested ? requested.mapped().get() : decode(*path);
     if (!surface)
         return nullptr;
     const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
-    return std::make_shared<Texture>(surface->w, surface->h, surface->pixels, opaque);
+    auto texture = std::make_shared<Texture>(surface->w, surface->h, surface->pixels, opaque);
+    texture->setCoverage(coverage);
+    return texture;
 }
 
 } // namespace engine

@@ -21,8 +21,16 @@ public:
     std::shared_ptr<Texture> take(const std::string& file);
 
 private:
+    struct Decoded {
+        /// Either opaque RGB or premultiplied RGBA.
+        Surface surface;
+        Coverage coverage;
+    };
+
+    static Decoded decode(const std::string& path);
+
     /// By full path.
-    std::map<std::string, std::future<Surface>> _requests;
+    std::map<std::string, std::future<Decoded>> _requests;
 };
 
 inline Decoder& decoder() {

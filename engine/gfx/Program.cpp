@@ -32,8 +32,11 @@ constexpr const char* kFragmentShader = R"(
     varying vec2 fragmentUv;
     varying vec4 fragmentColor;
     void main() {
-        gl_FragColor = texture2D(picture, fragmentUv) * fragmentColor;
-    #ifdef TESTS_ALPHA
+        gl_FragColor = fragmentColor;
+    #if USES_TEXTURE
+        gl_FragColor *= texture2D(picture, fragmentUv);
+    #endif
+    #if TESTS_ALPHA
         if (gl_FragColor.a <= threshold)
             discard;
     #endif
@@ -50,9 +53,10 @@ void attach(GLuint program, GLenum stage, const char* definitions, const char* s
 
 } // namespace
 
-Program::Program(bool testsAlpha) : _handle(glCreateProgram()) {
+Program::Program(bool usesTexture, bool testsAlpha) : _handle(glCreateProgram()) {
     attach(_handle, GL_VERTEX_SHADER, "", kVertexShader);
-    attach(_handle, GL_FRAGMENT_SHADER, testsAlpha ? "#define TESTS_ALPHA\n" : "", kFragmentShader);
+    const auto switches = fmt::format("#define USES_TEXTURE {:d}\n#define TESTS_ALPHA {:d}\n", usesTexture, testsAlpha);
+    attach(_handle, GL_FRAGMENT_SHADER, switches.c_str(), kFragmentShader);
     glBindAttribLocation(_handle, kPosition, "position");
     glBindAttribLocation(_handle, kUv, "uv");
     glBindAttribLocation(_handle, kColor, "color");

@@ -2,13 +2,13 @@
 
 namespace engine {
 
-/// For the engine's own use: the shaders that draw a tinted texture.
+/// For the engine's own use: the shaders that draw a tinted texture, or a plain colour.
 class Program {
 public:
     enum Attribute : unsigned { kPosition, kUv, kColor };
 
     /// One that tests alpha leaves out the pixels at or below a threshold, which a stencil needs.
-    explicit Program(bool testsAlpha);
+    Program(bool usesTexture, bool testsAlpha);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program();

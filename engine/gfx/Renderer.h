@@ -1,18 +1,16 @@
 #pragma once
 
 #include "core/Service.h"
-#include "gfx/Blend.h"
+#include "gfx/DrawList.h"
 #include "gfx/Framebuffer.h"
+#include "gfx/Program.h"
 
 #include <array>
 #include <functional>
-#include <memory>
+#include <map>
 #include <span>
-#include <vector>
 
 namespace engine {
-
-class Program;
 
 /// Where and how something is drawn.
 struct Brush {
@@ -21,9 +19,7 @@ struct Brush {
     Blend blend{};
 };
 
-/// The one road to the graphics card. It gathers what is drawn into as few draw calls as give the same picture: a quad
-/// joins an earlier batch of its texture if it overlaps nothing drawn since, and what an opaque backdrop hides is not
-/// drawn.
+/// The one road to the graphics card. It notes all that a pass draws, and then sends it in few draw calls.
 class Renderer : public Service<Renderer> {
 public:
     using Drawing = std::function<void()>;
@@ -36,7 +32,6 @@ public:
     };
 
     Renderer();
-    ~Renderer();
 
     /// Clears the window and draws a frame in the view's design space.
     void drawFrame(const Drawing& drawing);
@@ -59,38 +54,18 @@ public:
     const Statistics& statistics() const { return _statistics; }
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Vec2 uv;
-        Color color;
-    };
-    struct Batch {
-        std::shared_ptr<Texture> texture;
-        Blend blend;
-        bool shrunk = true;
-        bool opaque = true;
-        Rect bounds;
-        std::vector<Vertex> vertices;
-    };
-
     void drawPass(const Rect& viewport, Size space, bool upsideDown, const Drawing& drawing);
-    Batch* batchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds, const Brush& brush);
-    void dropBatches();
-    void flush();
-    void setScissor(const Rect& box);
-    void changeStencil(const Drawing& stencil, float alphaThreshold, int change);
+    DrawList::Piece pieceFor(const Rect& box, const Transform& inBrush, const Brush& brush) const;
+    void setState(const DrawList::State& state, bool opaque) const;
+    void submit(DrawList::Batch& batch, const Transform& toUnit);
 
-    std::unique_ptr<Program> _plainProgram;
-    std::unique_ptr<Program> _stencilProgram;
-    std::shared_ptr<Texture> _white;
-    /// Only the first `_batchCount` are in use; the rest keep their memory for later frames.
-    std::vector<Batch> _batches;
-    std::size_t _batchCount = 0;
-    /// From the design space to the pixels of what is drawn into, and on to the graphics library's unit square.
+    /// By whether they use a texture, and whether they test alpha. Each is made when it is first needed.
+    std::map<std::pair<bool, bool>, Program> _programs;
+    DrawList _list{Rect()};
+    /// The clips that are open.
+    DrawList::State _state;
+    /// From the design space to the pixels of what is drawn into.
     Transform _toPixels;
-    Transform _toUnit;
-    Rect _clip;
-    int _stencilDepth = 0;
     Statistics _statistics;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Geometry.h"
 #include "core/Object.h"
 #include "gfx/Bitmap.h"
+#include "gfx/Coverage.h"
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     int height() const { return _height; }
     bool isOpaque() const { return _opaque; }
     unsigned handle() const { return _handle; }
+    const Coverage& coverage() const { return _coverage; }
+    void setCoverage(const Coverage& coverage) { _coverage = coverage; }
 
     /// Tiles beyond its edges. Its sides should be powers of two.
     void setRepeating(bool repeating);
@@ -38,6 +41,7 @@ private:
     int _width;
     int _height;
     int _filter = 0;
+    Coverage _coverage;
     bool _opaque;
     bool _smooth = true;
     bool _hasMipmaps = false;

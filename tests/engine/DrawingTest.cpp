@@ -117,6 +117,30 @@ TEST_F(Drawing, SpritesThatShareATextureAreOneCallUnlessSomethingLiesBetween) {
     EXPECT_EQ(renderer().statistics().drawCalls, 3);
 }
 
+TEST_F(Drawing, WhatAPictureHidesIsLeftOutAndAllElseStays) {
+    providePicture("window.png", kRed, kTransparent);
+    providePicture("small.png", kGreen, kGreen);
+    add<ColorLayer>(kBlue);
+    add<Sprite>("small.png")->setPosition({600, 320});
+    auto* window = add<Sprite>("window.png");
+    window->setPosition(windowCenter());
+    window->setScale(-18, 18);
+
+    const Bitmap frame = device.capture();
+    EXPECT_EQ(renderer().statistics().drawCalls, 2);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            const bool onRed = x >= 480 && x < 768 && y >= 32 && y < 608;
+            if (std::abs(x - 480) <= 5)
+                continue;
+            ASSERT_EQ(frame.at(x, y), onRed ? kRed : kBlue) << x << ", " << y;
+        }
+    }
+
+    window->setOpacity(0.5f * 255);
+    EXPECT_THAT(device.colorAt({600, 320}), LooksLike(Color{128, 127, 0}));
+}
+
 TEST_F(Drawing, APictureDrawnSmallIsAveraged) {
     Bitmap stripes(256, 256, kBlack);
     for (int index = 0; index < 256 * 256; index += 4)

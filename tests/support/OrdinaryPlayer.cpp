@@ -60,6 +60,8 @@ const std::map<WINDOW_ID, std::string> kNames = {
     {WINDOW_ID_REWARD_SHOW, "showcase"},
     {WINDOW_ID_TOY_REPAIR, "repair"},
     {WINDOW_ID_TOY, "toys"},
+    {WINDOW_ID_VIDEO_REWARD, "video-offer"},
+    {WINDOW_ID_VIDEO_GET_GIFT, "gift-boxes"},
     {WINDOW_ID_CUSTOM_NEED, "wish"},
 };
 
