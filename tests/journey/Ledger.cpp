@@ -51,7 +51,12 @@ int priceOfDoll(const Player& order) {
 void Ledger::watch() {
     if (!_isOpen)
         open();
+    // A prize is paid at the tap, but the scene may be held up in the background before it goes.
+    if (_hasWonMiniGame && engine::stage().isChanging())
+        return;
 
+    if (savedBalance() < _balance)
+        book("unlock", -priceOfNewUnlocks());
     if (const GameScene* scene = Form::gameScene()) {
         const Form* screen = scene->currentScreen();
         if (const WINDOW_ID id = screen ? screen->getWindowID() : WINDOW_ID_NONE; id != _screen)
@@ -72,8 +77,6 @@ void Ledger::watch() {
     }
     watchMiniGames();
 
-    if (savedBalance() < _balance)
-        book("unlock", -priceOfNewUnlocks());
     if (_owed > 0 && savedBalance() == _balance + _owed) {
         _sales += _screen == WINDOW_ID_CHECKOUT ? 1 : 0;
         book(_screen == WINDOW_ID_CHECKOUT ? "sale" : "medal", std::exchange(_owed, 0));
