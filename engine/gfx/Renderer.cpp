@@ -27,6 +27,11 @@ void setSwitch(GLenum capability, bool on) {
     (on ? glEnable : glDisable)(capability);
 }
 
+void clearWindow() {
+    glClearColor(kBarColor.r / 255.0f, kBarColor.g / 255.0f, kBarColor.b / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 int rounded(float pixels) {
     return static_cast<int>(std::lround(pixels));
 }
@@ -37,12 +42,14 @@ Renderer::Renderer() {
     for (const auto attribute : {Program::kPosition, Program::kUv, Program::kColor})
         glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
+    // The driver sets the window up at its first use; let it do that while the first scene is built.
+    clearWindow();
+    glFlush();
 }
 
 void Renderer::drawFrame(const Drawing& drawing) {
     _statistics = {};
-    glClearColor(kBarColor.r / 255.0f, kBarColor.g / 255.0f, kBarColor.b / 255.0f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearWindow();
     drawPass(view().viewport(), view().designSize(), false, drawing);
 }
 
