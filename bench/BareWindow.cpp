@@ -1,10 +1,12 @@
 // The least that any game must do: open a window with a GL context like the game's and show one empty frame.
+// It prints a line when it has.
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <cstdlib>
 #include <initializer_list>
+#include <iostream>
 
 int main() {
     SDL_Init(SDL_INIT_VIDEO);
@@ -20,5 +22,6 @@ int main() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     SDL_GL_SwapWindow(window);
     glFinish();
+    std::cout << std::endl;
     std::_Exit(EXIT_SUCCESS);
 }

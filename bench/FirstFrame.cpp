@@ -1,4 +1,4 @@
-// Starts the game with the data folder that it is given, and ends when the first frame is on the screen.
+// Starts the game with the data folder that it is given, and prints a line when the first frame is shown.
 
 #include "AppDelegate.h"
 #include "app/App.h"
@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 int main(int argc, char** argv) {
     if (argc != 2)
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     app.draw();
     app.present();
     glFinish();
+    std::cout << std::endl;
     std::_Exit(EXIT_SUCCESS);
 }

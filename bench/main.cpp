@@ -23,25 +23,44 @@ struct Start {
     double megabytes = 0;
 };
 
-/// The median of several runs of a program that ends after its first frame.
-Start measureStart(const std::string& program) {
-    const TempFolder data;
-    std::string path = HESTROW_BUILD_DIR "/" + program;
-    std::string folder = data.path();
-    char* arguments[] = {path.data(), folder.data(), nullptr};
+/// Runs a program that prints a line once its first frame is on the screen, and then ends.
+Start startOnce(std::string path, std::string dataFolder) {
+    int output[2] = {};
+    if (pipe(output) != 0)
+        throw std::runtime_error("No pipe");
+    posix_spawn_file_actions_t redirection;
+    posix_spawn_file_actions_init(&redirection);
+    posix_spawn_file_actions_adddup2(&redirection, output[1], STDOUT_FILENO);
+    char* arguments[] = {path.data(), dataFolder.data(), nullptr};
 
-    std::vector<double> times;
+    const auto begin = std::chrono::steady_clock::now();
+    pid_t process = 0;
+    const bool started = posix_spawn(&process, path.c_str(), &redirection, nullptr, arguments, environ) == 0;
+    close(output[1]);
+    char sign = 0;
+    const bool shown = started && read(output[0], &sign, 1) == 1;
+    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begin;
+    close(output[0]);
+    posix_spawn_file_actions_destroy(&redirection);
+
     rusage usage{};
+    if (!shown || wait4(process, nullptr, 0, &usage) < 0)
+        throw std::runtime_error(path + " failed");
+    return {taken.count(), usage.ru_maxrss / kKilobytesPerMegabyte};
+}
+
+/// The medians for the bare window and for the game, which take turns so that both meet the same load.
+std::pair<Start, Start> measureStarts() {
+    const TempFolder data;
+    Start bare;
+    std::vector<double> bareTimes;
+    std::vector<double> gameTimes;
     for (int run = 0; run < kStarts; ++run) {
-        const auto begin = std::chrono::steady_clock::now();
-        pid_t process = 0;
-        int status = 0;
-        if (posix_spawn(&process, path.c_str(), nullptr, nullptr, arguments, environ) != 0 ||
-            wait4(process, &status, 0, &usage) < 0 || status != 0)
-            throw std::runtime_error(program + " failed");
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        bare = startOnce(HESTROW_BUILD_DIR "/hestrow-bench-bare", data.path());
+        bareTimes.push_back(bare.seconds);
+        gameTimes.push_back(startOnce(HESTROW_BUILD_DIR "/hestrow-bench-start", data.path()).seconds);
     }
-    return {median(times), usage.ru_maxrss / kKilobytesPerMegabyte};
+    return {{median(bareTimes), bare.megabytes}, {median(gameTimes)}};
 }
 
 double peakMegabytes() {
@@ -66,8 +85,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
-    const Start bare = measureStart("hestrow-bench-bare");
-    const Start game = measureStart("hestrow-bench-start");
+    const auto [bare, game] = measureStarts();
     report("limit/bare-window", bare.seconds, {{"MB", bare.megabytes}});
     report("first-frame", game.seconds, {{"x_bare", game.seconds / bare.seconds}});
 
