@@ -36,14 +36,28 @@ void finishFrame() {
     glFinish();
 }
 
-void addFrame(ScreenCost& cost, double stepSeconds) {
+struct FrameTime {
+    double drawing = 0;
+    double whole = 0;
+};
+
+FrameTime timeFrame(const std::function<void()>& draw) {
     // As in play, where the frame before has left the caches warm.
-    app().draw();
+    draw();
     finishFrame();
-    const double drawing = secondsTaken([] { app().draw(); });
-    cost.frames.push_back(stepSeconds + drawing + secondsTaken(finishFrame));
-    cost.ownWork.push_back(stepSeconds + drawing - renderer().statistics().glSeconds);
+    const double drawing = secondsTaken(draw);
+    return {drawing, drawing + secondsTaken(finishFrame)};
+}
+
+/// The limit is taken right after each frame, so that both meet the machine in the same mood.
+void addFrame(ScreenCost& cost, double stepSeconds, const Picture& quad) {
+    const FrameTime frame = timeFrame([] { app().draw(); });
+    cost.frames.push_back(stepSeconds + frame.whole);
+    cost.ownWork.push_back(stepSeconds + frame.drawing - renderer().statistics().glSeconds);
     cost.mostDrawCalls = std::max(cost.mostDrawCalls, renderer().statistics().drawCalls);
+
+    const auto drawQuad = [&] { renderer().draw(quad, Rect::of(windowSize()), {}); };
+    cost.quadFrames.push_back(timeFrame([&] { renderer().drawFrame(drawQuad); }).whole);
 }
 
 void visitMiniGames(Child& child, OrdinaryPlayer& player) {
@@ -77,32 +91,19 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-double measureOneQuadFrame() {
-    Device device;
-    device.launch();
-    view().setDesignSize(view().frameSize());
-    auto* quad = make<Sprite>();
-    const Bitmap picture(device.options().width, device.options().height, kWhite.withAlpha(254));
-    quad->setPicture(Picture::whole(std::make_shared<Texture>(picture), 1));
-    quad->setPosition(windowCenter());
-    stage().runningScene()->addChild(quad);
-
-    ScreenCost cost;
-    while (cost.frames.size() < kFramesPerScreen)
-        addFrame(cost, 0);
-    return median(cost.frames);
-}
-
 std::map<std::string, ScreenCost> tourTheGame() {
     std::map<std::string, ScreenCost> costs;
     Device device;
+    Picture quad;
     device.afterStep = [&](double seconds) {
         ScreenCost& cost = costs[OrdinaryPlayer::whereabouts()];
         cost.longestStep = std::max(cost.longestStep, seconds);
         if (++cost.steps % kStepsBetweenFrames == 2 && cost.frames.size() < kFramesPerScreen)
-            addFrame(cost, seconds);
+            addFrame(cost, seconds, quad);
     };
     device.launch(createApplication());
+    quad =
+        Picture::whole(std::make_shared<Texture>(Bitmap(device.options().width, device.options().height, kWhite)), 1);
 
     Child child(device);
     OrdinaryPlayer player(child);

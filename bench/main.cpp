@@ -92,11 +92,11 @@ int main(int argc, char** argv) {
     const auto screens = tourTheGame();
     report("week", 0, {{"MB_above_bare", peakMegabytes() - bare.megabytes}});
 
-    const double quad = measureOneQuadFrame();
-    report("limit/one-quad", quad);
     for (const auto& [name, cost] : screens) {
+        const double quad = median(cost.quadFrames);
         report(name, median(cost.frames),
-               {{"x_quad", median(cost.frames) / quad},
+               {{"quad_ms", 1000 * quad},
+                {"x_quad", median(cost.frames) / quad},
                 {"own_ms", 1000 * median(cost.ownWork)},
                 {"draw_calls", cost.mostDrawCalls},
                 {"build_ms", 1000 * cost.longestStep}});

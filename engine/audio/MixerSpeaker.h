@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// A speaker on the system's sound device. Without one it is silent.
+/// A speaker on the system's sound device, which it opens at the first sound. Without one it is silent.
 std::unique_ptr<Speaker> openMixerSpeaker();
 
 } // namespace engine

@@ -34,7 +34,7 @@ Decoder::Decoder(const std::vector<std::string>& files) {
 #ifdef __GLIBC__
     // Large blocks go back to the system when freed. In the heap, the pixels of past screens would leave ever more
     // holes.
-    constexpr int kLargeBlock = 1 << 20;
+    constexpr int kLargeBlock = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
     // Left to the first decoding, this would not be safe from several threads.
