@@ -46,6 +46,7 @@ std::vector<int> oneTo(int last) {
 template <class Record, class Field>
 std::vector<Field> column(const std::vector<Record*>& rows, Field Record::*field) {
     std::vector<Field> values;
+    values.reserve(rows.size());
     for (const Record* row : rows)
         values.push_back(row->*field);
     return values;
