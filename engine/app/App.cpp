@@ -18,6 +18,10 @@
 #include <chrono>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -35,6 +39,15 @@ void touchAtPixel(TouchPhase phase, long id, Vec2 pixel) {
     const Vec2 point = view().toPoint(pixel);
     if (phase != TouchPhase::Began || space.contains(point))
         stage().touch(phase, id, {std::clamp(point.x, 0.0f, space.width), std::clamp(point.y, 0.0f, space.height)});
+}
+
+/// Has large blocks go back to the system when freed. In the heap, the pixels of past screens leave ever more holes.
+void keepPixelsOffTheHeap() {
+#ifdef __GLIBC__
+    // Above the 64 KB blocks that a software renderer takes for every frame.
+    constexpr int kLargeBlock = 80 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
 }
 
 } // namespace
@@ -69,6 +82,7 @@ struct App::Services {
 App::App(Application& application, AppConfig config)
     : _application(application), _services(std::make_unique<Services>(application, config)) {
     setLanguage(config.language);
+    keepPixelsOffTheHeap();
 }
 
 App::~App() {

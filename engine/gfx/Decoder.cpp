@@ -6,10 +6,6 @@
 
 #include <span>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace engine {
 
 // Baked pictures come in one of the two formats, so their pixels are never copied.
@@ -31,12 +27,6 @@ Decoder::Decoded Decoder::decode(const std::string& path) {
 }
 
 Decoder::Decoder(const std::vector<std::string>& files) {
-#ifdef __GLIBC__
-    // Large blocks go back to the system when freed. In the heap, the pixels of past screens would leave ever more
-    // holes.
-    constexpr int kLargeBlock = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-#endif
     // Left to the first decoding, this would not be safe from several threads.
     IMG_Init(IMG_INIT_PNG);
     for (const std::string& file : files)

@@ -49,8 +49,7 @@ Renderer::Renderer() {
 
 void Renderer::drawFrame(const Drawing& drawing) {
     _statistics = {};
-    clearWindow();
-    drawPass(view().viewport(), view().designSize(), false, drawing);
+    drawPass(view().viewport(), view().designSize(), Target::Window, drawing);
 }
 
 Bitmap Renderer::readFrame() const {
@@ -63,14 +62,14 @@ Bitmap Renderer::readFrame() const {
 void Renderer::drawInto(Framebuffer& target, const Drawing& drawing) {
     const Size size = Picture::whole(target.texture(), 1).size;
     glBindFramebuffer(GL_FRAMEBUFFER, target.handle());
-    // Upside down, so that the texture's first row is the picture's top, as in any other.
-    drawPass(Rect::of(size), size, true, drawing);
+    drawPass(Rect::of(size), size, Target::Texture, drawing);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     target.texture()->contentChanged();
 }
 
-void Renderer::drawPass(const Rect& viewport, Size space, bool upsideDown, const Drawing& drawing) {
-    const float up = upsideDown ? -1 : 1;
+void Renderer::drawPass(const Rect& viewport, Size space, Target target, const Drawing& drawing) {
+    // Upside down in a texture, so that its first row is the picture's top, as in any other.
+    const float up = target == Target::Texture ? -1 : 1;
     const Transform toUnit = Transform::of({}, 0, {2 / space.width, up * 2 / space.height}, space.center());
     _toPixels = Transform::of(viewport.center(), 0, viewport.size().center()) * toUnit;
     _state = {.clip = Rect::of(space)};
@@ -79,6 +78,13 @@ void Renderer::drawPass(const Rect& viewport, Size space, bool upsideDown, const
     auto batches = std::exchange(_list, DrawList(Rect())).batches();
 
     const auto begin = std::chrono::steady_clock::now();
+    // Before the drawing starts: in its middle the driver would have to finish what it has, and start again.
+    for (const DrawList::Batch& batch : batches) {
+        if (batch.isShrunk && batch.state.texture)
+            batch.state.texture->ensureMipmaps();
+    }
+    if (target == Target::Window)
+        clearWindow();
     glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
     for (DrawList::Batch& batch : batches)
         submit(batch, toUnit);

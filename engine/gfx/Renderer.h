@@ -54,7 +54,9 @@ public:
     const Statistics& statistics() const { return _statistics; }
 
 private:
-    void drawPass(const Rect& viewport, Size space, bool upsideDown, const Drawing& drawing);
+    enum class Target { Window, Texture };
+
+    void drawPass(const Rect& viewport, Size space, Target target, const Drawing& drawing);
     DrawList::Piece pieceFor(const Rect& box, const Transform& inBrush, const Brush& brush) const;
     void setState(const DrawList::State& state, bool opaque) const;
     void submit(DrawList::Batch& batch, const Transform& toUnit);

@@ -24,13 +24,17 @@ void Texture::setRepeating(bool repeating) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+void Texture::ensureMipmaps() {
+    if (_hasMipmaps || !_smooth)
+        return;
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // The oldest cards refuse it for sides that are no powers of two.
+    _hasMipmaps = glGetError() == GL_NO_ERROR;
+}
+
 void Texture::bind(bool shrunk) {
     glBindTexture(GL_TEXTURE_2D, _handle);
-    if (shrunk && _smooth && !_hasMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        // The oldest cards refuse it for sides that are no powers of two.
-        _hasMipmaps = glGetError() == GL_NO_ERROR;
-    }
     const int plain = _smooth ? GL_LINEAR : GL_NEAREST;
     const int filter = shrunk && _smooth && _hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : plain;
     if (std::exchange(_filter, filter) != filter) {

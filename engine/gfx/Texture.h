@@ -33,7 +33,8 @@ public:
     /// Tells the texture that it has been drawn into.
     void contentChanged() { _hasMipmaps = false; }
 
-    /// Makes it the current texture. Mipmaps are built when it is first drawn `shrunk` to under half its size.
+    void ensureMipmaps();
+    /// Makes it the current texture. Its mipmaps are used only where it is drawn much `shrunk`.
     void bind(bool shrunk);
 
 private:

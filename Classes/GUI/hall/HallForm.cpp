@@ -37,6 +37,8 @@ constexpr float kBubbleShown = 3;
 } // namespace
 
 HallForm::HallForm() : Form(WINDOW_ID_HALL) {
+    // The largest picture is decoded while the sheets are.
+    pictures().prepare("imgs/hall/room.png");
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_HALL);
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_SHARED);
     // The hall is built at its first entry; until then no news concerns it.
