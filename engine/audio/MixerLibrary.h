@@ -23,6 +23,7 @@ private:
     bool _isWhole = true;
 
 public:
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name that is declared.
 #define MIXER_FUNCTION(name) decltype(&Mix_##name) name = reinterpret_cast<decltype(&Mix_##name)>(find("Mix_" #name))
     MIXER_FUNCTION(OpenAudio);
     MIXER_FUNCTION(AllocateChannels);
