@@ -34,8 +34,8 @@ GlAttributes AppDelegate::glAttributes() const {
 }
 
 std::vector<std::string> AppDelegate::firstPictures() const {
-    return {"res/skeleton/loading/country.atlas.png", "res/skeleton/loading/loading.atlas.png",
-            "res/loading.plist.png", "res/imgs/loading/sky.png"};
+    return {"res/skeleton/loading/country.atlas.png", "res/skeleton/loading/loading.atlas.png", "res/loading.plist.png",
+            "res/imgs/loading/sky.png"};
 }
 
 bool AppDelegate::onLaunch() {
