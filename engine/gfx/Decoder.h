@@ -15,19 +15,24 @@ public:
     /// Begins with these files at once.
     explicit Decoder(const std::vector<std::string>& files);
 
-    /// Begins to decode a file on a thread of its own. Its pixels are kept until they are taken.
-    void request(const std::string& file);
+    /// Begins to decode a file on a thread of its own. Its pixels are kept until they are taken. A large picture that
+    /// `mayHalve` is decoded at half its size.
+    void request(const std::string& file, bool mayHalve = false);
     /// The texture of a file, requested or not. Null when it is missing or damaged.
-    std::shared_ptr<Texture> take(const std::string& file);
+    std::shared_ptr<Texture> take(const std::string& file, bool mayHalve = false);
+
+    /// From this many pixels on, a picture that may be halved is.
+    static constexpr long kHalvedFrom = 1'000'000;
 
 private:
     struct Decoded {
         /// Either opaque RGB or premultiplied RGBA.
         Surface surface;
         Coverage coverage;
+        bool isHalved = false;
     };
 
-    static Decoded decode(const std::string& path);
+    static Decoded decode(const std::string& path, bool mayHalve);
 
     /// By full path.
     std::map<std::string, std::future<Decoded>> _requests;

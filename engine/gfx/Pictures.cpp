@@ -4,37 +4,49 @@
 #include "core/Json.h"
 #include "core/Log.h"
 #include "gfx/Decoder.h"
+#include "gfx/View.h"
 
 namespace engine {
 namespace {
 
 /// Enough for the loading screen and the pop-ups, which come again and again; a room is more.
 constexpr long kUnusedPixelsKept = 4'000'000;
+/// Whole pictures as large as the window are backgrounds and boards, which are never drawn much larger than the
+/// window's scale. Where that leaves at most this many of the window's pixels to each of theirs, half of them suffice.
+constexpr float kHalvedBelow = 0.6f;
 
 } // namespace
 
 Picture Pictures::get(const std::string& name) {
     if (const Picture* frame = findFrame(name))
         return *frame;
-    auto whole = name.empty() ? nullptr : texture(name);
-    return whole ? Picture::whole(std::move(whole), Picture::kPixelsPerPoint) : Picture();
+    auto whole = name.empty() ? nullptr : texture(name, mayHalve());
+    if (!whole)
+        return {};
+    const float pixelsPerPoint = Picture::kPixelsPerPoint * whole->detail();
+    return Picture::whole(std::move(whole), pixelsPerPoint);
 }
 
 void Pictures::prepare(const std::string& name) {
     if (!name.empty() && !findFrame(name) && !_textures.contains(name))
-        decoder().request(name);
+        decoder().request(name, mayHalve());
 }
 
 void Pictures::prepareFrames(const std::string& file) {
-    prepare(Json::load(file)["page"].text());
+    if (const std::string page = Json::load(file)["page"].text(); !_textures.contains(page))
+        decoder().request(page);
 }
 
-std::shared_ptr<Texture> Pictures::texture(const std::string& file) {
+bool Pictures::mayHalve() {
+    return view().pixelsPerPoint() / Picture::kPixelsPerPoint <= kHalvedBelow;
+}
+
+std::shared_ptr<Texture> Pictures::texture(const std::string& file, bool mayHalve) {
     if (const auto found = _textures.find(file); found != _textures.end())
         return found->second;
     if (unusedPixels() > kUnusedPixelsKept)
         removeUnusedTextures();
-    auto decoded = decoder().take(file);
+    auto decoded = decoder().take(file, mayHalve);
     if (!decoded) {
         files().reportUnusable(file);
         return nullptr;

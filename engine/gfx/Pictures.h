@@ -46,7 +46,9 @@ public:
     void removeUnusedTextures();
 
 private:
-    std::shared_ptr<Texture> texture(const std::string& file);
+    /// A large whole picture is decoded at half its size if the window's pixels are that much coarser than its own.
+    static bool mayHalve();
+    std::shared_ptr<Texture> texture(const std::string& file, bool mayHalve = false);
     long unusedPixels() const;
 
     std::map<std::string, std::shared_ptr<Texture>> _textures;

@@ -26,6 +26,9 @@ public:
     unsigned handle() const { return _handle; }
     const Coverage& coverage() const { return _coverage; }
     void setCoverage(const Coverage& coverage) { _coverage = coverage; }
+    /// Its pixels to each of its picture file's along a side: 1, or less if the file was decoded smaller.
+    float detail() const { return _detail; }
+    void setDetail(float detail) { _detail = detail; }
 
     /// Tiles beyond its edges. Its sides should be powers of two.
     void setRepeating(bool repeating);
@@ -43,6 +46,7 @@ private:
     int _height;
     int _filter = 0;
     Coverage _coverage;
+    float _detail = 1;
     bool _opaque;
     bool _smooth = true;
     bool _hasMipmaps = false;

@@ -152,6 +152,33 @@ TEST_F(Drawing, APictureDrawnSmallIsAveraged) {
     EXPECT_THAT(device.colorAt({100, 100}), LooksLike(Color{64, 64, 64}));
 }
 
+TEST_F(Drawing, ALargePictureIsDecodedAtHalfSizeWhereTheWindowIsCoarser) {
+    constexpr int kSide = 1000;
+    Bitmap halves(kSide, kSide);
+    for (int index = 0; index < kSide * kSide; ++index)
+        halves.data()[index] = index % kSide < kSide / 2 ? kRed : kBlue;
+    for (const std::string name : {"large.png", "sharp.png"}) {
+        device.provide(name, "");
+        ASSERT_TRUE(halves.savePng(files().locate(name).value_or("")));
+    }
+    providePicture("small.png", kRed, kBlue);
+
+    // At one pixel per point, the window has a quarter of the large picture's pixels.
+    const Picture large = pictures().get("large.png");
+    EXPECT_EQ(large.texture->width(), kSide / 2);
+    EXPECT_EQ(large.size, (Size{kSide / 2, kSide / 2}));
+    EXPECT_EQ(pictures().get("small.png").texture->width(), 64);
+
+    auto* sprite = add<Sprite>("large.png");
+    sprite->setPosition(windowCenter());
+    EXPECT_THAT(device.colorAt(windowCenter() - Vec2{200, 0}), LooksLike(kRed));
+    EXPECT_THAT(device.colorAt(windowCenter() + Vec2{200, 0}), LooksLike(kBlue));
+
+    // With two pixels to a point, it needs all of its own.
+    view().setDesignSize({480, 320});
+    EXPECT_EQ(pictures().get("sharp.png").texture->width(), kSide);
+}
+
 TEST_F(Drawing, TextWrapsInEitherLanguageAndStaysInItsBox) {
     const std::pair<const char*, const char*> texts[] = {
         {"fonts/ARLRDBD.TTF", "Would you like to go back to the shop and see who has come in?"},
