@@ -8,6 +8,7 @@ enum Resource_EnumID : int {
     RESOURCE_SCENE_HOME,
     RESOURCE_SCENE_HALL,
     RESOURCE_SCENE_TOY,
+    RESOURCE_SCENE_AVATAR,
 };
 
 /// A sprite sheet, and the screens that need it.

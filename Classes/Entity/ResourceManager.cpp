@@ -8,25 +8,35 @@ namespace {
 
 constexpr float kPurgeDelay = 0.02f;
 
+/// Empty when the row has no sheet.
+std::string sheetFile(const Resource& sheet) {
+    return sheet.File.empty() ? "" : sheet.Dir + sheet.File + ".plist";
+}
+
 } // namespace
 
-void ResourceManager::loadResourceByScene(Resource_EnumID scene) {
+void ResourceManager::forEachSheet(Resource_EnumID scene, void (Pictures::*action)(const std::string&)) {
     for (const Resource* sheet : getResourceListByScene(scene)) {
-        if (!sheet->File.empty())
-            pictures().addSheet(sheet->File + ".plist");
+        if (const std::string file = sheetFile(*sheet); !file.empty())
+            (pictures().*action)(file);
     }
+}
+
+void ResourceManager::loadResourceByScene(Resource_EnumID scene) {
+    forEachSheet(scene, &Pictures::addSheet);
+}
+
+void ResourceManager::prepareResourceByScene(Resource_EnumID scene) {
+    forEachSheet(scene, &Pictures::prepareFrames);
 }
 
 void ResourceManager::loadResourceByResourceID(int id) {
     if (const Resource* sheet = getResourceByResourceID(id); sheet && !sheet->File.empty())
-        pictures().addSheet(sheet->Dir + sheet->File + ".plist");
+        pictures().addSheet(sheetFile(*sheet));
 }
 
 void ResourceManager::removeResourceByScene(Resource_EnumID scene, bool purge) {
-    for (const Resource* sheet : getResourceListByScene(scene)) {
-        if (!sheet->File.empty())
-            pictures().removeSheet(sheet->Dir + sheet->File + ".plist");
-    }
+    forEachSheet(scene, &Pictures::removeSheet);
     if (purge)
         delayClearMemory();
 }

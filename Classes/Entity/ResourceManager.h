@@ -3,11 +3,14 @@
 #include "Entity/ConfigDataCenter.h"
 #include "Entity/Resource.h"
 #include "Entity/Table.h"
+#include "gfx/Pictures.h"
 
 /// Loads the sprite sheets that a group of screens needs, and frees them when those are gone.
 class ResourceManager : public zorv::Singleton<ResourceManager> {
 public:
     void loadResourceByScene(Resource_EnumID scene);
+    /// Begins to decode the sheets of a scene in the background.
+    void prepareResourceByScene(Resource_EnumID scene);
     void loadResourceByResourceID(int id);
     void removeResourceByScene(Resource_EnumID scene, bool purge);
 
@@ -21,5 +24,7 @@ public:
     std::vector<Resource*> getAllResource() { return _rows.all(); }
 
 private:
+    void forEachSheet(Resource_EnumID scene, void (engine::Pictures::*action)(const std::string&));
+
     Table<Resource> _rows{ConfigDataCenter::getInstance()->gather()};
 };

@@ -46,6 +46,7 @@ Action* swing(Skeleton* door, const char* motion, const char* rest) {
 
 HomeForm::HomeForm() : Form(WINDOW_ID_HOME) {
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_HOME);
+    ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_SHARED);
 }
 
 HomeForm::~HomeForm() {

@@ -1,5 +1,6 @@
 #include "GUI/LoadingForm.h"
 
+#include "Entity/ResourceManager.h"
 #include "GUI/HomeForm.h"
 #include "services/ZorvSDK.h"
 
@@ -13,6 +14,7 @@ constexpr float kShownSeconds = 0.5f;
 
 bool LoadingForm::init() {
     createUI();
+    ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_SHARED);
     delayExecute(this, kShownSeconds, goHome);
     return true;
 }

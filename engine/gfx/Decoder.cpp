@@ -56,13 +56,9 @@ Decoder::Decoded Decoder::decode(const std::string& path, bool mayHalve) {
     const bool isHalved = mayHalve && isHalvable(*surface);
     if (isHalved && !(surface = halved(*surface)))
         return {};
-    if (isOpaque) {
-        const Rect all{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        return {std::move(surface), {all, {}}, isHalved};
-    }
     const std::span pixels(static_cast<const Color*>(surface->pixels), surface->w * surface->h);
-    const Coverage coverage = Coverage::of(pixels, surface->w);
-    return {std::move(surface), coverage, isHalved};
+    CoverageMap coverage = isOpaque ? CoverageMap::opaque(surface->w, surface->h) : CoverageMap(pixels, surface->w);
+    return {std::move(surface), std::move(coverage), isHalved};
 }
 
 Decoder::Decoder(const std::vector<std::string>& files) {
@@ -87,12 +83,12 @@ std::shared_ptr<Texture> Decoder::take(const std::string& file, bool mayHalve) {
     if (!path)
         return nullptr;
     const auto requested = _requests.extract(*path);
-    const auto [surface, coverage, isHalved] = requested ? requested.mapped().get() : decode(*path, mayHalve);
+    auto [surface, coverage, isHalved] = requested ? requested.mapped().get() : decode(*path, mayHalve);
     if (!surface)
         return nullptr;
     const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
     auto texture = std::make_shared<Texture>(surface->w, surface->h, surface->pixels, opaque);
-    texture->setCoverage(coverage);
+    texture->setCoverage(std::move(coverage));
     texture->setDetail(isHalved ? 0.5f : 1);
     return texture;
 }

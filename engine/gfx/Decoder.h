@@ -28,7 +28,7 @@ private:
     struct Decoded {
         /// Either opaque RGB or premultiplied RGBA.
         Surface surface;
-        Coverage coverage;
+        CoverageMap coverage;
         bool isHalved = false;
     };
 

@@ -85,7 +85,7 @@ std::optional<Rect> DrawList::hiddenBy(const Piece& piece) const {
     const bool isPlain = state.blend == Blend() && state.stencilDepth == 0 && state.stencilChange == 0;
     if (!isPlain || !isUpright(piece) || piece.isShrunk || piece.color.a != 255)
         return std::nullopt;
-    const Rect solid = state.texture ? state.texture->coverage().solid.clippedTo(piece.box) : piece.box;
+    const Rect solid = state.texture ? piece.coverage.solid.clippedTo(piece.box) : piece.box;
     const Rect seen = piece.place.apply(solid).clippedTo(state.clip);
     if (isInside(_space, seen.grownBy(kOverlap / 10)))
         return _space.grownBy(kOverlap);
@@ -108,7 +108,7 @@ std::vector<Piece> DrawList::visiblePieces() const {
 
         std::vector<Rect> rest{piece->box};
         if (piece->state.texture && !piece->isShrunk)
-            cutOut(rest, piece->state.texture->coverage().hollow);
+            cutOut(rest, piece->coverage.hollow);
         if (const auto toBox = piece->place.inverse(); toBox && isUpright(*piece)) {
             for (const Rect& cover : hidden)
                 cutOut(rest, toBox->apply(cover));

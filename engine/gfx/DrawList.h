@@ -36,6 +36,8 @@ public:
         bool isTriangle = false;
         /// Drawn so small that it needs mipmaps.
         bool isShrunk = false;
+        /// Of the texture's picture, in the same pixels as the box.
+        Coverage coverage{};
     };
 
     struct Vertex {

@@ -80,7 +80,8 @@ Pictures::FrameList Pictures::loadFrames(const std::string& file) {
         const Json rect = frame["rect"];
         const Rect region{rect.at(0).number(), rect.at(1).number(), rect.at(2).number(), rect.at(3).number()};
         const Size size{region.width / Picture::kPixelsPerPoint, region.height / Picture::kPixelsPerPoint};
-        frames[name] = {page, region, size, frame["pivot"].pair({0.5f, 0.5f})};
+        frames[name] = {page, region, size, frame["pivot"].pair({0.5f, 0.5f}),
+                        page ? page->coverage().of(region) : Coverage()};
     }
     return frames;
 }

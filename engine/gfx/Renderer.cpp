@@ -139,6 +139,7 @@ void Renderer::draw(const Picture& picture, const Rect& box, const Brush& brush)
     const Vec2 scale{box.width / region.width, -box.height / region.height};
     auto piece = pieceFor(region, Transform::of(box.center(), 0, scale, region.center()), brush);
     piece.state.texture = picture.texture;
+    piece.coverage = picture.coverage;
     piece.isShrunk = (_toPixels * piece.place).magnification() < kShrunkBelow;
     _list.add(std::move(piece));
 }

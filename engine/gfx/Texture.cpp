@@ -45,7 +45,12 @@ void Texture::bind(bool shrunk) {
 
 Picture Picture::whole(std::shared_ptr<Texture> texture, float pixelsPerPoint) {
     const Size pixels{static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    return {std::move(texture), Rect::of(pixels), {pixels.width / pixelsPerPoint, pixels.height / pixelsPerPoint}};
+    const Coverage coverage = texture->coverage().of(Rect::of(pixels));
+    return {std::move(texture),
+            Rect::of(pixels),
+            {pixels.width / pixelsPerPoint, pixels.height / pixelsPerPoint},
+            {0.5f, 0.5f},
+            coverage};
 }
 
 Picture Picture::part(const Rect& points) const {
@@ -53,10 +58,9 @@ Picture Picture::part(const Rect& points) const {
         return {};
     const float across = region.width / size.width;
     const float down = region.height / size.height;
-    return {texture,
-            {region.x + points.x * across, region.y + (size.height - points.top()) * down, points.width * across,
-             points.height * down},
-            points.size()};
+    const Rect partRegion{region.x + points.x * across, region.y + (size.height - points.top()) * down,
+                          points.width * across, points.height * down};
+    return {texture, partRegion, points.size(), pivot, coverage.clippedTo(partRegion)};
 }
 
 } // namespace engine

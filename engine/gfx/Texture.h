@@ -24,8 +24,8 @@ public:
     int height() const { return _height; }
     bool isOpaque() const { return _opaque; }
     unsigned handle() const { return _handle; }
-    const Coverage& coverage() const { return _coverage; }
-    void setCoverage(const Coverage& coverage) { _coverage = coverage; }
+    const CoverageMap& coverage() const { return _coverage; }
+    void setCoverage(CoverageMap coverage) { _coverage = std::move(coverage); }
     /// Its pixels to each of its picture file's along a side: 1, or less if the file was decoded smaller.
     float detail() const { return _detail; }
     void setDetail(float detail) { _detail = detail; }
@@ -45,7 +45,7 @@ private:
     int _width;
     int _height;
     int _filter = 0;
-    Coverage _coverage;
+    CoverageMap _coverage;
     float _detail = 1;
     bool _opaque;
     bool _smooth = true;
@@ -64,6 +64,8 @@ struct Picture {
     Size size{};
     /// Where a bone holds it, in shares of its size.
     Vec2 pivot{0.5f, 0.5f};
+    /// Inside the region.
+    Coverage coverage{};
 
     static Picture whole(std::shared_ptr<Texture> texture, float pixelsPerPoint);
     /// A piece of it, given in points from its lower left corner.

@@ -141,6 +141,26 @@ TEST_F(Drawing, WhatAPictureHidesIsLeftOutAndAllElseStays) {
     EXPECT_THAT(device.colorAt({600, 320}), LooksLike(Color{128, 127, 0}));
 }
 
+TEST_F(Drawing, AnOpaqueFrameOfASheetHidesWhatLiesBehindIt) {
+    // The page's largest opaque box is red. A flat blue frame lies beside it, over a transparent one.
+    Bitmap page(64, 64);
+    for (int index = 0; index < 64 * 64; ++index)
+        page.data()[index] = index % 64 < 32 ? kRed : index < 64 * 16 ? kBlue : kTransparent;
+    device.provide("page.png", "");
+    ASSERT_TRUE(page.savePng(files().locate("page.png").value_or("")));
+    device.provide("sheet.plist", R"({"page": "page.png", "frames": {"blue": {"rect": [32, 0, 32, 16]},
+                                                                   "clear": {"rect": [32, 16, 32, 48]}}})");
+    pictures().addSheet("sheet.plist");
+    add<ColorLayer>(kRed);
+    add<Sprite>("clear")->setPosition({100, 100});
+    auto* blue = add<Sprite>("blue");
+    blue->setPosition(windowCenter());
+    blue->setScale(100, 200);
+
+    EXPECT_THAT(device.colorAt({100, 100}), LooksLike(kBlue));
+    EXPECT_EQ(renderer().statistics().drawCalls, 1);
+}
+
 TEST_F(Drawing, APictureDrawnSmallIsAveraged) {
     Bitmap stripes(256, 256, kBlack);
     for (int index = 0; index < 256 * 256; index += 4)

@@ -35,12 +35,13 @@ const Avatar* partIn(const Widget* slot) {
 } // namespace
 
 ActorAvatarForm::ActorAvatarForm() : Form(WINDOW_ID_ACTOR_AVATAR) {
+    ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_AVATAR);
     for (const char* news : {Notify::kUnlockItem, Notify::kRefresh})
         observe(news, [this] { refresh(); });
 }
 
 ActorAvatarForm::~ActorAvatarForm() {
-    ResourceManager::getInstance()->delayClearMemory();
+    ResourceManager::getInstance()->removeResourceByScene(RESOURCE_SCENE_AVATAR, true);
 }
 
 bool ActorAvatarForm::init() {

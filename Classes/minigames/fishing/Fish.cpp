@@ -18,6 +18,11 @@ void Fish::addBadgeAnimations() {
     MiniGTools::addAnimation("fish_ani_jianyi_", kPenaltyBadge, kMostBadgeFrames);
 }
 
+void Fish::removeBadgeAnimations() {
+    for (const char* badge : {kBonusBadge, kPenaltyBadge})
+        pictures().removeAnimation(badge);
+}
+
 FISH_ID Fish::randomID() {
     FISH_ID id = 0;
     for (int percent = mini::randomBelow(100); percent >= fishLevelDatas[id].chance; ++id)

@@ -42,6 +42,8 @@ class Fish : public engine::Sprite {
 public:
     /// Builds the badges' animations from the loaded sheet.
     static void addBadgeAnimations();
+    /// Lets them go, and the sheet's page with them.
+    static void removeBadgeAnimations();
     static FISH_ID randomID();
 
     static Fish* create(const std::string& frameName, FISH_ID id) { return engine::make<Fish>(frameName, id); }

@@ -25,6 +25,11 @@ constexpr float kFlashStep = 0.1f;
 
 } // namespace
 
+MiniFishingScene::~MiniFishingScene() {
+    // They hold the sheet's page, which would outlive the game.
+    Fish::removeBadgeAnimations();
+}
+
 void MiniFishingScene::preLoadResource() {
     pictures().addSheet(kFishingSheet);
     Fish::addBadgeAnimations();

@@ -9,6 +9,7 @@
 class MiniFishingScene : public MiniTimedLayer {
 public:
     MiniFishingScene() : MiniTimedLayer(MINI_GAME_FISHING) {}
+    ~MiniFishingScene() override;
 
     bool canCast() const;
 
