@@ -20,20 +20,20 @@ constexpr float kHalvedBelow = 0.6f;
 Picture Pictures::get(const std::string& name) {
     if (const Picture* frame = findFrame(name))
         return *frame;
-    auto whole = name.empty() ? nullptr : texture(name, mayHalve());
-    if (!whole)
-        return {};
-    const float pixelsPerPoint = Picture::kPixelsPerPoint * whole->detail();
-    return Picture::whole(std::move(whole), pixelsPerPoint);
+    return name.empty() ? Picture() : load(name, {.mayHalve = mayHalve(), .mayShare = true});
+}
+
+Picture Pictures::getAlone(const std::string& name) {
+    return name.empty() ? Picture() : load(name, {.mayHalve = mayHalve()});
 }
 
 void Pictures::prepare(const std::string& name) {
-    if (!name.empty() && !findFrame(name) && !_textures.contains(name))
+    if (!name.empty() && !findFrame(name) && !_pictures.contains({name, true}))
         decoder().request(name, mayHalve());
 }
 
 void Pictures::prepareFrames(const std::string& file) {
-    if (const std::string page = Json::load(file)["page"].text(); !_textures.contains(page))
+    if (const std::string page = Json::load(file)["page"].text(); !_pictures.contains({page, false}))
         decoder().request(page);
 }
 
@@ -41,30 +41,39 @@ bool Pictures::mayHalve() {
     return view().pixelsPerPoint() / Picture::kPixelsPerPoint <= kHalvedBelow;
 }
 
-std::shared_ptr<Texture> Pictures::texture(const std::string& file, bool mayHalve) {
-    if (const auto found = _textures.find(file); found != _textures.end())
+Picture Pictures::load(const std::string& file, Loading loading) {
+    const std::pair key{file, loading.mayShare};
+    if (const auto found = _pictures.find(key); found != _pictures.end())
         return found->second;
     if (unusedPixels() > kUnusedPixelsKept)
         removeUnusedTextures();
-    auto decoded = decoder().take(file, mayHalve);
-    if (!decoded) {
+    Decoder::Decoded decoded = decoder().take(file, loading.mayHalve);
+    if (!decoded.surface) {
         files().reportUnusable(file);
-        return nullptr;
+        return {};
     }
-    return _textures[file] = std::move(decoded);
+    const float pixelsPerPoint = Picture::kPixelsPerPoint * (decoded.isHalved ? 0.5f : 1);
+    std::optional<Picture> shared;
+    if (loading.mayShare && !decoded.isOpaque()) {
+        const SDL_Surface& surface = *decoded.surface;
+        const std::span pixels(static_cast<const Color*>(surface.pixels),
+                               static_cast<std::size_t>(surface.w) * surface.h);
+        shared = _pages.place(pixels, surface.w, decoded.coverage, pixelsPerPoint);
+    }
+    return _pictures[key] = shared ? *shared : Picture::whole(decoded.toTexture(), pixelsPerPoint);
 }
 
 long Pictures::unusedPixels() const {
     long pixels = 0;
-    for (const auto& [file, texture] : _textures) {
-        if (texture.use_count() == 1)
-            pixels += static_cast<long>(texture->width()) * texture->height();
+    for (const auto& [file, picture] : _pictures) {
+        if (picture.texture.use_count() == 1)
+            pixels += static_cast<long>(picture.region.area());
     }
     return pixels;
 }
 
 void Pictures::removeUnusedTextures() {
-    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
 }
 
 Pictures::FrameList Pictures::loadFrames(const std::string& file) {
@@ -74,7 +83,7 @@ Pictures::FrameList Pictures::loadFrames(const std::string& file) {
         files().reportUnusable(file);
         return {};
     }
-    const auto page = texture(pageFile);
+    const auto page = load(pageFile, {}).texture;
     FrameList frames;
     for (const auto& [name, frame] : list["frames"].members()) {
         const Json rect = frame["rect"];
