@@ -78,16 +78,16 @@ void Decoder::request(const std::string& file, bool mayHalve) {
         });
 }
 
-Decoder::Decoded Decoder::take(const std::string& file, bool mayHalve) {
+std::shared_ptr<Texture> Decoder::take(const std::string& file, bool mayHalve) {
     const auto path = files().locate(file);
     if (!path)
-        return {};
+        return nullptr;
     const auto requested = _requests.extract(*path);
-    return requested ? requested.mapped().get() : decode(*path, mayHalve);
-}
-
-std::shared_ptr<Texture> Decoder::Decoded::toTexture() {
-    auto texture = std::make_shared<Texture>(surface->w, surface->h, surface->pixels, isOpaque());
+    auto [surface, coverage, isHalved] = requested ? requested.mapped().get() : decode(*path, mayHalve);
+    if (!surface)
+        return nullptr;
+    const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
+    auto texture = std::make_shared<Texture>(surface->w, surface->h, surface->pixels, opaque);
     texture->setCoverage(std::move(coverage));
     texture->setDetail(isHalved ? 0.5f : 1);
     return texture;

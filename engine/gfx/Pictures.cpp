@@ -20,20 +20,20 @@ constexpr float kHalvedBelow = 0.6f;
 Picture Pictures::get(const std::string& name) {
     if (const Picture* frame = findFrame(name))
         return *frame;
-    return name.empty() ? Picture() : load(name, {.mayHalve = mayHalve(), .mayShare = true});
-}
-
-Picture Pictures::getAlone(const std::string& name) {
-    return name.empty() ? Picture() : load(name, {.mayHalve = mayHalve()});
+    auto whole = name.empty() ? nullptr : texture(name, mayHalve());
+    if (!whole)
+        return {};
+    const float pixelsPerPoint = Picture::kPixelsPerPoint * whole->detail();
+    return Picture::whole(std::move(whole), pixelsPerPoint);
 }
 
 void Pictures::prepare(const std::string& name) {
-    if (!name.empty() && !findFrame(name) && !_pictures.contains({name, true}))
+    if (!name.empty() && !findFrame(name) && !_textures.contains(name))
         decoder().request(name, mayHalve());
 }
 
 void Pictures::prepareFrames(const std::string& file) {
-    if (const std::string page = Json::load(file)["page"].text(); !_pictures.contains({page, false}))
+    if (const std::string page = Json::load(file)["page"].text(); !_textures.contains(page))
         decoder().request(page);
 }
 
@@ -41,39 +41,30 @@ bool Pictures::mayHalve() {
     return view().pixelsPerPoint() / Picture::kPixelsPerPoint <= kHalvedBelow;
 }
 
-Picture Pictures::load(const std::string& file, Loading loading) {
-    const std::pair key{file, loading.mayShare};
-    if (const auto found = _pictures.find(key); found != _pictures.end())
+std::shared_ptr<Texture> Pictures::texture(const std::string& file, bool mayHalve) {
+    if (const auto found = _textures.find(file); found != _textures.end())
         return found->second;
     if (unusedPixels() > kUnusedPixelsKept)
         removeUnusedTextures();
-    Decoder::Decoded decoded = decoder().take(file, loading.mayHalve);
-    if (!decoded.surface) {
+    auto decoded = decoder().take(file, mayHalve);
+    if (!decoded) {
         files().reportUnusable(file);
-        return {};
+        return nullptr;
     }
-    const float pixelsPerPoint = Picture::kPixelsPerPoint * (decoded.isHalved ? 0.5f : 1);
-    std::optional<Picture> shared;
-    if (loading.mayShare && !decoded.isOpaque()) {
-        const SDL_Surface& surface = *decoded.surface;
-        const std::span pixels(static_cast<const Color*>(surface.pixels),
-                               static_cast<std::size_t>(surface.w) * surface.h);
-        shared = _pages.place(pixels, surface.w, decoded.coverage, pixelsPerPoint);
-    }
-    return _pictures[key] = shared ? *shared : Picture::whole(decoded.toTexture(), pixelsPerPoint);
+    return _textures[file] = std::move(decoded);
 }
 
 long Pictures::unusedPixels() const {
     long pixels = 0;
-    for (const auto& [file, picture] : _pictures) {
-        if (picture.texture.use_count() == 1)
-            pixels += static_cast<long>(picture.region.area());
+    for (const auto& [file, texture] : _textures) {
+        if (texture.use_count() == 1)
+            pixels += static_cast<long>(texture->width()) * texture->height();
     }
     return pixels;
 }
 
 void Pictures::removeUnusedTextures() {
-    std::erase_if(_pictures, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+    std::erase_if(_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 Pictures::FrameList Pictures::loadFrames(const std::string& file) {
@@ -83,7 +74,7 @@ Pictures::FrameList Pictures::loadFrames(const std::string& file) {
         files().reportUnusable(file);
         return {};
     }
-    const auto page = load(pageFile, {}).texture;
+    const auto page = texture(pageFile);
     FrameList frames;
     for (const auto& [name, frame] : list["frames"].members()) {
         const Json rect = frame["rect"];

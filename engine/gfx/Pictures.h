@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Service.h"
-#include "gfx/PicturePages.h"
 #include "gfx/Texture.h"
 
 #include <map>
@@ -22,10 +21,8 @@ public:
     using FrameList = std::map<std::string, Picture>;
 
     /// The frame of that name in a loaded sheet, or else the picture file. An empty name gives an empty picture; so
-    /// does a missing or damaged file, which is reported. Its texture may hold other pictures too.
+    /// does a missing or damaged file, which is reported.
     Picture get(const std::string& name);
-    /// A picture file on a texture of its own, whose settings may be changed.
-    Picture getAlone(const std::string& name);
 
     /// Both begin to decode, in the background, what is about to be asked for: a picture, or a frame list's page.
     void prepare(const std::string& name);
@@ -49,20 +46,12 @@ public:
     void removeUnusedTextures();
 
 private:
-    struct Loading {
-        bool mayHalve = false;
-        /// Onto a page that other pictures share.
-        bool mayShare = false;
-    };
-
     /// A large whole picture is decoded at half its size if the window's pixels are that much coarser than its own.
     static bool mayHalve();
-    Picture load(const std::string& file, Loading loading);
+    std::shared_ptr<Texture> texture(const std::string& file, bool mayHalve = false);
     long unusedPixels() const;
 
-    /// Whole picture files, by name and by whether they share a page.
-    std::map<std::pair<std::string, bool>, Picture> _pictures;
-    PicturePages _pages;
+    std::map<std::string, std::shared_ptr<Texture>> _textures;
     std::map<std::string, FrameList> _sheets;
     std::map<std::string, FrameAnimation> _animations;
 };

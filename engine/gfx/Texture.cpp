@@ -14,14 +14,6 @@ Texture::Texture(int width, int height, const void* pixels, bool opaque)
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::replace(const Rect& box, const void* pixels) {
-    glBindTexture(GL_TEXTURE_2D, _handle);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(box.x), static_cast<GLint>(box.y),
-                    static_cast<GLsizei>(box.width), static_cast<GLsizei>(box.height), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels);
-    contentChanged();
-}
-
 Texture::~Texture() {
     glDeleteTextures(1, &_handle);
 }

@@ -30,9 +30,6 @@ public:
     float detail() const { return _detail; }
     void setDetail(float detail) { _detail = detail; }
 
-    /// Overwrites a box of it, in pixels, with premultiplied RGBA pixels.
-    void replace(const Rect& box, const void* pixels);
-
     /// Tiles beyond its edges. Its sides should be powers of two.
     void setRepeating(bool repeating);
     void setSmooth(bool smooth) { _smooth = smooth; }

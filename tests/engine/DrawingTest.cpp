@@ -64,7 +64,7 @@ TEST_F(Drawing, ClipsToAStencilAndToABox) {
 
 TEST_F(Drawing, RepeatsATextureAndKeepsSlicedBorders) {
     providePicture("tile.png", kRed, kBlue);
-    Picture tile = pictures().getAlone("tile.png");
+    Picture tile = pictures().get("tile.png");
     tile.texture->setRepeating(true);
     auto* line = add<Sprite>();
     line->setPicture(tile.part({0, 0, 100, 32}));
@@ -102,36 +102,19 @@ TEST_F(Drawing, ARenderTargetIsPaintedAtOnceErasedAndSaved) {
     EXPECT_FALSE(pixels.saveJpeg("/dev/full"));
 }
 
-TEST_F(Drawing, SmallPicturesShareATextureAndAreOneCallUnlessSomethingLiesBetween) {
+TEST_F(Drawing, SpritesThatShareATextureAreOneCallUnlessSomethingLiesBetween) {
     providePicture("a.png", kRed, kRed);
     providePicture("b.png", kBlue, kBlue);
     for (int index = 0; index < 20; ++index)
         add<Sprite>("a.png")->setPosition({20.0f + 40 * index, 50});
     add<Sprite>("b.png")->setPosition({100, 300});
+    add<Sprite>("a.png")->setPosition({300, 300});
     device.capture();
-    EXPECT_EQ(renderer().statistics().drawCalls, 1);
+    EXPECT_EQ(renderer().statistics().drawCalls, 2);
 
-    addSquare({90, 290}, kYellow);
     add<Sprite>("a.png")->setPosition({100, 300});
     EXPECT_THAT(device.colorAt({100, 300}), LooksLike(kRed));
-    EXPECT_THAT(device.colorAt({170, 370}), LooksLike(kYellow));
     EXPECT_EQ(renderer().statistics().drawCalls, 3);
-}
-
-TEST_F(Drawing, ASharedTextureLivesAsLongAsAPictureOnIt) {
-    const int before = Texture::liveCount();
-    for (const std::string name : {"a.png", "b.png", "c.png"})
-        providePicture(name, kRed, kBlue);
-    Picture kept = pictures().get("a.png");
-    EXPECT_EQ(pictures().get("b.png").texture, kept.texture);
-    EXPECT_NE(pictures().get("c.png").region, kept.region);
-    EXPECT_EQ(Texture::liveCount(), before + 1);
-
-    pictures().removeUnusedTextures();
-    EXPECT_EQ(Texture::liveCount(), before + 1);
-    kept = {};
-    pictures().removeUnusedTextures();
-    EXPECT_EQ(Texture::liveCount(), before);
 }
 
 TEST_F(Drawing, WhatAPictureHidesIsLeftOutAndAllElseStays) {
@@ -202,9 +185,9 @@ TEST_F(Drawing, ALargePictureIsDecodedAtHalfSizeWhereTheWindowIsCoarser) {
 
     // At one pixel per point, the window has a quarter of the large picture's pixels.
     const Picture large = pictures().get("large.png");
-    EXPECT_EQ(large.region.width, kSide / 2);
+    EXPECT_EQ(large.texture->width(), kSide / 2);
     EXPECT_EQ(large.size, (Size{kSide / 2, kSide / 2}));
-    EXPECT_EQ(pictures().get("small.png").region.width, 64);
+    EXPECT_EQ(pictures().get("small.png").texture->width(), 64);
 
     auto* sprite = add<Sprite>("large.png");
     sprite->setPosition(windowCenter());
@@ -213,7 +196,7 @@ TEST_F(Drawing, ALargePictureIsDecodedAtHalfSizeWhereTheWindowIsCoarser) {
 
     // With two pixels to a point, it needs all of its own.
     view().setDesignSize({480, 320});
-    EXPECT_EQ(pictures().get("sharp.png").region.width, kSide);
+    EXPECT_EQ(pictures().get("sharp.png").texture->width(), kSide);
 }
 
 TEST_F(Drawing, TextWrapsInEitherLanguageAndStaysInItsBox) {

@@ -8,7 +8,7 @@ RepeatSprite* RepeatSprite::create(const std::string& file, RepeatDirection dire
 }
 
 bool RepeatSprite::initWithFile(const std::string& file, RepeatDirection direction) {
-    const Picture tile = pictures().getAlone(file);
+    const Picture tile = pictures().get(file);
     if (!tile)
         return false;
     tile.texture->setRepeating(true);

@@ -25,8 +25,7 @@ enum ActionTag { kCastTag = 1000, kReelTag = 1001 };
 } // namespace
 
 FishingLine::FishingLine(std::function<void(Fish*)> onBack)
-    : _onBack(std::move(onBack)), hook(make<Sprite>("fishing_ani_hook.png")) {
-    setPicture(pictures().getAlone("Minigames/Fishing/fishrope.png"));
+    : Sprite("Minigames/Fishing/fishrope.png"), _onBack(std::move(onBack)), hook(make<Sprite>("fishing_ani_hook.png")) {
     if (picture())
         picture().texture->setSmooth(false);
     setSlice({.left = 1, .right = 1});
