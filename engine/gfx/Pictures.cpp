@@ -33,8 +33,9 @@ void Pictures::prepare(const std::string& name) {
 }
 
 void Pictures::prepareFrames(const std::string& file) {
-    if (const std::string page = Json::load(file)["page"].text(); !_textures.contains(page))
-        decoder().request(page);
+    const Json list = Json::load(file);
+    if (const std::string page = list["page"].text(); !_textures.contains(page))
+        decoder().request(page, list["backdrop"].flag() && mayHalve());
 }
 
 bool Pictures::mayHalve() {
@@ -74,12 +75,14 @@ Pictures::FrameList Pictures::loadFrames(const std::string& file) {
         files().reportUnusable(file);
         return {};
     }
-    const auto page = texture(pageFile);
+    const auto page = texture(pageFile, list["backdrop"].flag() && mayHalve());
+    const float detail = page ? page->detail() : 1;
     FrameList frames;
     for (const auto& [name, frame] : list["frames"].members()) {
         const Json rect = frame["rect"];
-        const Rect region{rect.at(0).number(), rect.at(1).number(), rect.at(2).number(), rect.at(3).number()};
-        const Size size{region.width / Picture::kPixelsPerPoint, region.height / Picture::kPixelsPerPoint};
+        const Rect baked{rect.at(0).number(), rect.at(1).number(), rect.at(2).number(), rect.at(3).number()};
+        const Size size{baked.width / Picture::kPixelsPerPoint, baked.height / Picture::kPixelsPerPoint};
+        const Rect region{baked.x * detail, baked.y * detail, baked.width * detail, baked.height * detail};
         frames[name] = {page, region, size, frame["pivot"].pair({0.5f, 0.5f}),
                         page ? page->coverage().of(region) : Coverage()};
     }

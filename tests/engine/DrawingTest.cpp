@@ -177,11 +177,19 @@ TEST_F(Drawing, ALargePictureIsDecodedAtHalfSizeWhereTheWindowIsCoarser) {
     Bitmap halves(kSide, kSide);
     for (int index = 0; index < kSide * kSide; ++index)
         halves.data()[index] = index % kSide < kSide / 2 ? kRed : kBlue;
-    for (const std::string name : {"large.png", "sharp.png"}) {
+    for (const std::string name : {"large.png", "sharp.png", "backdrop.png", "page.png"}) {
         device.provide(name, "");
         ASSERT_TRUE(halves.savePng(files().locate(name).value_or("")));
     }
     providePicture("small.png", kRed, kBlue);
+    // So are the pages of sheets that hold backdrops, but no others.
+    device.provide("backdrop.plist", R"({"page": "backdrop.png", "backdrop": true,
+                                        "frames": {"hill": {"rect": [100, 200, 300, 400]}}})");
+    device.provide("sheet.plist", R"({"page": "page.png", "frames": {"hill": {"rect": [100, 200, 300, 400]}}})");
+    const Picture hill = pictures().loadFrames("backdrop.plist").at("hill");
+    EXPECT_EQ(hill.region, (Rect{50, 100, 150, 200}));
+    EXPECT_EQ(hill.size, (Size{150, 200}));
+    EXPECT_EQ(pictures().loadFrames("sheet.plist").at("hill").region, (Rect{100, 200, 300, 400}));
 
     // At one pixel per point, the window has a quarter of the large picture's pixels.
     const Picture large = pictures().get("large.png");

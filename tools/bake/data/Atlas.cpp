@@ -66,7 +66,8 @@ void draw(const Page& page, const Oven& oven, const fs::path& path) {
 
 } // namespace
 
-void addAtlas(const Place& place, const std::vector<std::string>& names, const Frames& frames, const Pantry& pantry) {
+void addAtlas(const Place& place, const std::vector<std::string>& names, const Frames& frames, const Pantry& pantry,
+              bool backdrop) {
     std::vector<Slot> slots;
     for (const auto& [frame, name] : frames) {
         const BakedPicture& picture = pantry.pictures.at(name);
@@ -89,7 +90,10 @@ void addAtlas(const Place& place, const std::vector<std::string>& names, const F
     }
     const std::string pageName = names.front() + ".png";
     Oven& oven = pantry.oven;
-    oven.addFile(place, names, Json::object({{"page", pageName}, {"frames", list}}).write());
+    Json frameList = Json::object({{"page", pageName}, {"frames", list}});
+    if (backdrop)
+        frameList.set("backdrop", true);
+    oven.addFile(place, names, frameList.write());
     oven.add(
         {place, {pageName}, hashOf(ingredients), [page, &oven](const fs::path& path) { draw(*page, oven, path); }});
 }
