@@ -9,6 +9,7 @@ enum Resource_EnumID : int {
     RESOURCE_SCENE_HALL,
     RESOURCE_SCENE_TOY,
     RESOURCE_SCENE_AVATAR,
+    RESOURCE_SCENE_WORKSHOP,
 };
 
 /// A sprite sheet, and the screens that need it.

@@ -23,7 +23,8 @@ void ResourceManager::forEachSheet(Resource_EnumID scene, void (Pictures::*actio
 }
 
 void ResourceManager::loadResourceByScene(Resource_EnumID scene) {
-    forEachSheet(scene, &Pictures::addSheet);
+    if (_users[scene]++ == 0)
+        forEachSheet(scene, &Pictures::addSheet);
 }
 
 void ResourceManager::prepareResourceByScene(Resource_EnumID scene) {
@@ -36,7 +37,8 @@ void ResourceManager::loadResourceByResourceID(int id) {
 }
 
 void ResourceManager::removeResourceByScene(Resource_EnumID scene, bool purge) {
-    forEachSheet(scene, &Pictures::removeSheet);
+    if (int& users = _users[scene]; users > 0 && --users == 0)
+        forEachSheet(scene, &Pictures::removeSheet);
     if (purge)
         delayClearMemory();
 }

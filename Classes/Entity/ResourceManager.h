@@ -5,7 +5,7 @@
 #include "Entity/Table.h"
 #include "gfx/Pictures.h"
 
-/// Loads the sprite sheets that a group of screens needs, and frees them when those are gone.
+/// Loads the sprite sheets that a group of screens needs, and frees them when the last of those is gone.
 class ResourceManager : public zorv::Singleton<ResourceManager> {
 public:
     void loadResourceByScene(Resource_EnumID scene);
@@ -26,5 +26,7 @@ public:
 private:
     void forEachSheet(Resource_EnumID scene, void (engine::Pictures::*action)(const std::string&));
 
+    /// By scene, how many screens that need its sheets have loaded them and not yet let them go.
+    std::map<Resource_EnumID, int> _users;
     Table<Resource> _rows{ConfigDataCenter::getInstance()->gather()};
 };

@@ -35,7 +35,7 @@ void Pictures::prepare(const std::string& name) {
 void Pictures::prepareFrames(const std::string& file) {
     const Json list = Json::load(file);
     if (const std::string page = list["page"].text(); !_textures.contains(page))
-        decoder().request(page, list["backdrop"].flag() && mayHalve());
+        decoder().request(page, list["shrinkable"].flag() && mayHalve());
 }
 
 bool Pictures::mayHalve() {
@@ -75,7 +75,7 @@ Pictures::FrameList Pictures::loadFrames(const std::string& file) {
         files().reportUnusable(file);
         return {};
     }
-    const auto page = texture(pageFile, list["backdrop"].flag() && mayHalve());
+    const auto page = texture(pageFile, list["shrinkable"].flag() && mayHalve());
     const float detail = page ? page->detail() : 1;
     FrameList frames;
     for (const auto& [name, frame] : list["frames"].members()) {

@@ -46,7 +46,7 @@ public:
     void removeUnusedTextures();
 
 private:
-    /// A large whole picture, or the page of a sheet of backdrops, is decoded at half its size if the window's pixels
+    /// A large whole picture, or the page of a shrinkable sheet, is decoded at half its size if the window's pixels
     /// are that much coarser than its own.
     static bool mayHalve();
     std::shared_ptr<Texture> texture(const std::string& file, bool mayHalve = false);

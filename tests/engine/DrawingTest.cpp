@@ -177,16 +177,16 @@ TEST_F(Drawing, ALargePictureIsDecodedAtHalfSizeWhereTheWindowIsCoarser) {
     Bitmap halves(kSide, kSide);
     for (int index = 0; index < kSide * kSide; ++index)
         halves.data()[index] = index % kSide < kSide / 2 ? kRed : kBlue;
-    for (const std::string name : {"large.png", "sharp.png", "backdrop.png", "page.png"}) {
+    for (const std::string name : {"large.png", "sharp.png", "shrinkable.png", "page.png"}) {
         device.provide(name, "");
         ASSERT_TRUE(halves.savePng(files().locate(name).value_or("")));
     }
     providePicture("small.png", kRed, kBlue);
-    // So are the pages of sheets that hold backdrops, but no others.
-    device.provide("backdrop.plist", R"({"page": "backdrop.png", "backdrop": true,
+    // So are the pages of the sheets that say they may be, but no others.
+    device.provide("shrinkable.plist", R"({"page": "shrinkable.png", "shrinkable": true,
                                         "frames": {"hill": {"rect": [100, 200, 300, 400]}}})");
     device.provide("sheet.plist", R"({"page": "page.png", "frames": {"hill": {"rect": [100, 200, 300, 400]}}})");
-    const Picture hill = pictures().loadFrames("backdrop.plist").at("hill");
+    const Picture hill = pictures().loadFrames("shrinkable.plist").at("hill");
     EXPECT_EQ(hill.region, (Rect{50, 100, 150, 200}));
     EXPECT_EQ(hill.size, (Size{150, 200}));
     EXPECT_EQ(pictures().loadFrames("sheet.plist").at("hill").region, (Rect{100, 200, 300, 400}));
@@ -194,7 +194,8 @@ TEST_F(Drawing, ALargePictureIsDecodedAtHalfSizeWhereTheWindowIsCoarser) {
     // At one pixel per point, the window has a quarter of the large picture's pixels.
     const Picture large = pictures().get("large.png");
     EXPECT_EQ(large.texture->width(), kSide / 2);
-    EXPECT_EQ(large.size, (Size{kSide / 2, kSide / 2}));
+    constexpr float kHalf = kSide / 2.0f;
+    EXPECT_EQ(large.size, (Size{kHalf, kHalf}));
     EXPECT_EQ(pictures().get("small.png").texture->width(), 64);
 
     auto* sprite = add<Sprite>("large.png");

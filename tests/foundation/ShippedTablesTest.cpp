@@ -318,7 +318,7 @@ TEST_F(ShippedTables, AnimationsAndSheetsAreBaked) {
     EXPECT_THAT(column(animations.all(), &Ani::FilePath), Each(IsBaked()));
     for (const Resource* sheet : ResourceManager::getInstance()->getAllResource()) {
         EXPECT_THAT(sheet->File + ".plist", IsBaked());
-        EXPECT_THAT(sheet->Scene, within(RESOURCE_SCENE_SHARED, RESOURCE_SCENE_AVATAR));
+        EXPECT_THAT(sheet->Scene, within(RESOURCE_SCENE_SHARED, RESOURCE_SCENE_WORKSHOP));
     }
 }
 

@@ -41,6 +41,8 @@ HallForm::HallForm() : Form(WINDOW_ID_HALL) {
     pictures().prepare("imgs/hall/room.png");
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_HALL);
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_SHARED);
+    // Ready when the first doll is made.
+    ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_WORKSHOP);
     // The hall is built at its first entry; until then no news concerns it.
     const auto hear = [this](const char* name, void (HallForm::*handler)()) {
         observe(name, [this, handler] {

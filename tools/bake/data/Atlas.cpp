@@ -67,7 +67,7 @@ void draw(const Page& page, const Oven& oven, const fs::path& path) {
 } // namespace
 
 void addAtlas(const Place& place, const std::vector<std::string>& names, const Frames& frames, const Pantry& pantry,
-              bool backdrop) {
+              bool shrinkable) {
     std::vector<Slot> slots;
     for (const auto& [frame, name] : frames) {
         const BakedPicture& picture = pantry.pictures.at(name);
@@ -91,8 +91,8 @@ void addAtlas(const Place& place, const std::vector<std::string>& names, const F
     const std::string pageName = names.front() + ".png";
     Oven& oven = pantry.oven;
     Json frameList = Json::object({{"page", pageName}, {"frames", list}});
-    if (backdrop)
-        frameList.set("backdrop", true);
+    if (shrinkable)
+        frameList.set("shrinkable", true);
     oven.addFile(place, names, frameList.write());
     oven.add(
         {place, {pageName}, hashOf(ingredients), [page, &oven](const fs::path& path) { draw(*page, oven, path); }});

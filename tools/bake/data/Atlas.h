@@ -8,8 +8,9 @@ namespace bake {
 using Frames = std::map<std::string, std::string>;
 
 /// Packs the pictures into one page, and gives the oven that and the frame list, which goes by `names`. The frames of
-/// a `backdrop` are never drawn much larger than the window's scale, so that its page may be decoded at half size.
+/// a `shrinkable` atlas are never drawn much larger than the window's scale, so that its page may be decoded at half
+/// size.
 void addAtlas(const Place& place, const std::vector<std::string>& names, const Frames& frames, const Pantry& pantry,
-              bool backdrop = false);
+              bool shrinkable = false);
 
 } // namespace bake

@@ -15,9 +15,9 @@ public:
 
     void write() {
         static const Schema schema{
-            {"output", names()}, {"atlas", text()},   {"parts", names()},   {"language", oneOf({"en", "zh"})},
-            {"name", text()},    {"size", pair()},    {"blend", amount()},  {"bones", object()},
-            {"skins", object()}, {"clips", object()}, {"backdrop", flag()},
+            {"output", names()}, {"atlas", text()},   {"parts", names()},     {"language", oneOf({"en", "zh"})},
+            {"name", text()},    {"size", pair()},    {"blend", amount()},    {"bones", object()},
+            {"skins", object()}, {"clips", object()}, {"shrinkable", flag()},
         };
         const int errors = _report.count();
         checkKeys(_source, schema, "a skeleton", _report);
@@ -42,7 +42,7 @@ public:
             _pantry.skeletons[name] = baked;
         if (_report.count() != errors)
             return;
-        addAtlas(output.place, atlases, _frames, _pantry, _source["backdrop"].flag);
+        addAtlas(output.place, atlases, _frames, _pantry, _source["shrinkable"].flag);
         _pantry.oven.addFile(output.place, namesIn(output), baked.write());
     }
 

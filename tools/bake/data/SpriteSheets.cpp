@@ -24,7 +24,8 @@ void gather(const Json& pattern, Frames& frames, Pantry& pantry) {
 } // namespace
 
 void addSpriteSheets(const fs::path& folder, Pantry& pantry) {
-    const Schema schema{{"output", shape::names()}, {"pictures", shape::listOf(shape::text())}};
+    const Schema schema{
+        {"output", shape::names()}, {"pictures", shape::listOf(shape::text())}, {"shrinkable", shape::flag()}};
     Report& report = pantry.report;
     pantry.eachSource(folder, [&](const Json& sheet) {
         const int errors = report.count();
@@ -35,7 +36,7 @@ void addSpriteSheets(const fs::path& folder, Pantry& pantry) {
         for (const Json& pattern : sheet["pictures"].items)
             gather(pattern, frames, pantry);
         if (report.count() == errors)
-            addAtlas(sheet["output"].place, namesIn(sheet["output"]), frames, pantry);
+            addAtlas(sheet["output"].place, namesIn(sheet["output"]), frames, pantry, sheet["shrinkable"].flag);
     });
 }
 
