@@ -1,5 +1,6 @@
 #include "GUI/GameScene.h"
 
+#include "Entity/ResourceManager.h"
 #include "GUI/GameSceneLoadingForm.h"
 #include "GUI/NavMenuForm.h"
 #include "GUI/ScreenTable.h"
@@ -59,12 +60,27 @@ bool GameScene::init() {
     return true;
 }
 
+GameScene::~GameScene() {
+    // The stage is being cleared, so the textures are let go with the next screen's.
+    if (_inWorkshop)
+        ResourceManager::getInstance()->removeResourceByScene(RESOURCE_SCENE_WORKSHOP, false);
+}
+
+void GameScene::holdWorkshopSheets(bool held) {
+    if (std::exchange(_inWorkshop, held) == held)
+        return;
+    ResourceManager& resources = *ResourceManager::getInstance();
+    held ? resources.loadResourceByScene(RESOURCE_SCENE_WORKSHOP)
+         : resources.removeResourceByScene(RESOURCE_SCENE_WORKSHOP, true);
+}
+
 void GameScene::showWinForm(int id) {
     if (id < 0 || id > WINDOW_ID_COUNT)
         return;
     SoundManage::getInstance()->stopSound();
     setScreen(nullptr);
     _currentForm = static_cast<WINDOW_ID>(id);
+    holdWorkshopSheets(isWorkshopStep(_currentForm));
     if (_currentForm == WINDOW_ID_HALL) {
         finishLoading();
     } else {

@@ -7,6 +7,7 @@
 class GameScene : public engine::Scene {
 public:
     static GameScene* scene() { return engine::make<GameScene>(); }
+    ~GameScene() override;
     bool init() override;
 
     /// Stops the sound effects and leaves the present screen. A number that is no id changes nothing.
@@ -26,9 +27,12 @@ public:
 
 private:
     void setScreen(Form* screen);
+    void holdWorkshopSheets(bool held);
     void showOverlays(bool visible);
 
     WINDOW_ID _currentForm = WINDOW_ID_NONE;
+    /// Whether it holds the sheets of the workshop, which it does from the first step to the last.
+    bool _inWorkshop = false;
     engine::RefPtr<Form> _hall;
     engine::RefPtr<Form> _screen;
     UIGuideForm* _guide = nullptr;

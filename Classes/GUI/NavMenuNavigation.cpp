@@ -13,11 +13,6 @@ namespace {
 
 constexpr float kNextArrowMargin = 80;
 
-/// The workshop's steps have consecutive ids, which follow the hall's.
-bool isWorkshopStep(WINDOW_ID id) {
-    return id >= WINDOW_ID_MODEL_SELECTED && id <= WINDOW_ID_SCENE_SELECT;
-}
-
 /// Leaving these loses nothing, so nobody is asked.
 bool savesAsItGoes(WINDOW_ID id) {
     return isOneOf(id, WINDOW_ID_ACTOR_AVATAR, WINDOW_ID_REWARD_SHOW);

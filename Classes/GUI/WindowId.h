@@ -44,3 +44,8 @@ template <class... Ids>
 constexpr bool isOneOf(WINDOW_ID id, Ids... ids) {
     return ((id == ids) || ...);
 }
+
+/// The workshop's steps have consecutive ids, which follow the hall's.
+constexpr bool isWorkshopStep(WINDOW_ID id) {
+    return id >= WINDOW_ID_MODEL_SELECTED && id <= WINDOW_ID_SCENE_SELECT;
+}

@@ -149,7 +149,7 @@ TEST_F(Tables, AnimationsPlayWhenAskedAndAMissingArmatureSaysWhereItWasMissed) {
     EXPECT_THAT(device.takeErrors(), Contains(HasSubstr("AniList.cpp function:getAnimationArmature line:")));
 }
 
-TEST_F(Tables, ASheetComesAndGoesWithItsSceneAndItsTextureAMomentLater) {
+TEST_F(Tables, ASheetComesWithItsSceneAndGoesWithItsLastScreenAndItsTextureAMomentLater) {
     table("Gather", R"([{"File": "null", "Scene": 5}, {"File": "hall", "Scene": 5}])");
     launch();
     const std::string frame = pictures().loadFrames("hall.plist").begin()->first;
@@ -157,10 +157,14 @@ TEST_F(Tables, ASheetComesAndGoesWithItsSceneAndItsTextureAMomentLater) {
     resources.loadResourceByScene(RESOURCE_SCENE_HOME);
     EXPECT_EQ(pictures().findFrame(frame), nullptr);
 
+    // Two screens of the scene, the second of which comes before the first has gone.
+    resources.loadResourceByScene(RESOURCE_SCENE_TOY);
     resources.loadResourceByScene(RESOURCE_SCENE_TOY);
     ASSERT_NE(pictures().findFrame(frame), nullptr);
     const std::weak_ptr page = pictures().findFrame(frame)->texture;
 
+    resources.removeResourceByScene(RESOURCE_SCENE_TOY, true);
+    EXPECT_NE(pictures().findFrame(frame), nullptr);
     resources.removeResourceByScene(RESOURCE_SCENE_TOY, true);
     EXPECT_EQ(pictures().findFrame(frame), nullptr);
     EXPECT_FALSE(page.expired());

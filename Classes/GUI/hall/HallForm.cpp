@@ -33,6 +33,7 @@ constexpr Vec2 kToysPlace{0.4f, 0.75f};
 // The shopkeeper's bubble comes and goes.
 constexpr float kBubbleAway = 5;
 constexpr float kBubbleShown = 3;
+constexpr float kWorkshopPreparedAfter = 2;
 
 } // namespace
 
@@ -41,8 +42,6 @@ HallForm::HallForm() : Form(WINDOW_ID_HALL) {
     pictures().prepare("imgs/hall/room.png");
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_HALL);
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_SHARED);
-    // Ready when the first doll is made.
-    ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_WORKSHOP);
     // The hall is built at its first entry; until then no news concerns it.
     const auto hear = [this](const char* name, void (HallForm::*handler)()) {
         observe(name, [this, handler] {
@@ -60,6 +59,9 @@ HallForm::HallForm() : Form(WINDOW_ID_HALL) {
 
 void HallForm::onEnter() {
     Form::onEnter();
+    // Once the hall stands and the last workshop's sheets are gone, so that the next doll finds them ready.
+    delayExecute(this, kWorkshopPreparedAfter,
+                 [] { ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_WORKSHOP); });
     if (!root()) {
         createUI();
         return;

@@ -1,7 +1,6 @@
 #include "GUI/workshop/PickerForm.h"
 
 #include "Entity/ItemList.h"
-#include "Entity/ResourceManager.h"
 #include "GUI/BuySuccessForm.h"
 #include "GUI/NavMenuForm.h"
 #include "GUI/UIManager.h"
@@ -18,13 +17,8 @@ constexpr float kWobbleStep = 0.09f;
 } // namespace
 
 PickerForm::PickerForm(WINDOW_ID id, float rewardScale) : Form(id), _rewardScale(rewardScale) {
-    ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_WORKSHOP);
     addVideoListener();
     observe(Notify::kRefresh, [this] { refresh(); });
-}
-
-PickerForm::~PickerForm() {
-    ResourceManager::getInstance()->removeResourceByScene(RESOURCE_SCENE_WORKSHOP, true);
 }
 
 PickerForm::Item PickerForm::decorationAt(int type, int place) {

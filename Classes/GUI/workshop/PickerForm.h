@@ -20,7 +20,6 @@ protected:
 
     /// An icon that a video has earned is shown off at `rewardScale`.
     explicit PickerForm(WINDOW_ID id, float rewardScale = 0.5f);
-    ~PickerForm() override;
 
     /// The item at a place, from 1, among the decorations of its type.
     static Item decorationAt(int type, int place);
