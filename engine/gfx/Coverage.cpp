@@ -26,15 +26,13 @@ CoverageMap::CoverageMap(std::span<const Color> pixels, int width)
 
 CoverageMap CoverageMap::opaque(int width, int height) {
     CoverageMap map;
-    map._columns = width;
-    map._rows = height;
-    map._isOpaque = true;
+    map._opaque = Rect{0, 0, static_cast<float>(width), static_cast<float>(height)};
     return map;
 }
 
 Coverage CoverageMap::of(const Rect& region) const {
-    if (_isOpaque)
-        return {region.clippedTo({0, 0, static_cast<float>(_columns), static_cast<float>(_rows)}), {}};
+    if (_opaque)
+        return {region.clippedTo(*_opaque), {}};
     return {largestBox(region, [](Cell cell) { return cell.all == 255; }),
             largestBox(region, [](Cell cell) { return cell.any == 0; })};
 }

@@ -4,6 +4,7 @@
 #include "core/Geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -47,7 +48,8 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<Cell> _cells;
-    bool _isOpaque = false;
+    /// All of a texture without alpha, which needs no cells.
+    std::optional<Rect> _opaque;
 };
 
 } // namespace engine
