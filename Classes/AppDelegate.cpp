@@ -16,7 +16,6 @@ namespace {
 
 void initGameConfig() {
     std::srand(static_cast<unsigned>(wallClock().seconds()));
-    files().addSearchPath("res");
 
     if (!SaveManage::getBoolSave(SAVE_ID_BOOL_IS_FIRST_INSTALL)) {
         // The mark comes last: a first start that is cut short is simply done again.
@@ -33,15 +32,22 @@ GlAttributes AppDelegate::glAttributes() const {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
 }
 
+std::vector<std::string> AppDelegate::searchPaths() const {
+    return {"res"};
+}
+
+Size AppDelegate::designSize(Size window) const {
+    return designSizeFor(window);
+}
+
 std::vector<std::string> AppDelegate::firstPictures() const {
-    return {"res/skeleton/loading/country.atlas.png", "res/skeleton/loading/loading.atlas.png", "res/loading.plist.png",
-            "res/imgs/loading/sky.png"};
+    return {"skeleton/loading/country.atlas", "skeleton/loading/loading.atlas", "loading.plist",
+            "imgs/loading/sky.png"};
 }
 
 bool AppDelegate::onLaunch() {
     app().setTitle("Hestrow");
     setScreenMetrics(view().frameSize());
-    view().setDesignSize({GAME_DEFAULT_W, GAME_DEFAULT_H});
     initGameConfig();
     stage().replaceScene(Form::scene<LoadingForm>());
     return true;

@@ -8,6 +8,8 @@
 class AppDelegate : public engine::Application {
 public:
     engine::GlAttributes glAttributes() const override;
+    std::vector<std::string> searchPaths() const override;
+    engine::Size designSize(engine::Size window) const override;
     std::vector<std::string> firstPictures() const override;
     bool onLaunch() override;
     void onBackground() override;

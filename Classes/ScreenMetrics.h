@@ -17,5 +17,7 @@ inline float GAME_SCALE_Y = 0;
 inline float GAME_DESTINY_X = 0;
 inline float GAME_DESTINY_Y = 0;
 
+/// The design size for a window of so many pixels.
+engine::Size designSizeFor(engine::Size frame);
 /// Works all of these out from the window's size in pixels.
 void setScreenMetrics(engine::Size frame);

@@ -52,26 +52,42 @@ void keepPixelsOffTheHeap() {
 
 } // namespace
 
-/// In the order in which they need each other.
-struct App::Services {
-    Services(const Application& application, AppConfig& config)
-        : files(config.roots, config.dataFolder), decoder(application.firstPictures()),
-          window(config.width, config.height, application.glAttributes()),
-          clock(config.clock ? std::move(config.clock) : std::make_unique<Clock>()),
-          store(files.writablePath() + "settings.db"),
-          speaker(config.speaker ? std::move(config.speaker) : openMixerSpeaker()) {
-        view.setFrameSize(window.pixelSize());
+/// What needs no window, which takes a while to open: meanwhile the first scene's pictures are decoded.
+struct App::Early {
+    Early(const Application& application, const AppConfig& config) : files(config.roots, config.dataFolder) {
+        const auto folders = application.searchPaths();
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder)
+            files.addSearchPath(*folder);
+        // Until the window is open, it is taken to have a pixel to each of its units.
+        setFrameSize(application, Size{static_cast<float>(config.width), static_cast<float>(config.height)});
+        for (const std::string& name : application.firstPictures())
+            Pictures::prepareFirst(name);
+    }
+
+    void setFrameSize(const Application& application, Size pixels) {
+        view.setFrameSize(pixels);
+        view.setDesignSize(application.designSize(pixels));
     }
 
     Files files;
+    View view;
     Decoder decoder;
+};
+
+/// In the order in which they need each other.
+struct App::Services {
+    Services(const Application& application, AppConfig& config)
+        : window(config.width, config.height, application.glAttributes()),
+          clock(config.clock ? std::move(config.clock) : std::make_unique<Clock>()),
+          store(files().writablePath() + "settings.db"),
+          speaker(config.speaker ? std::move(config.speaker) : openMixerSpeaker()) {}
+
     Window window;
     std::unique_ptr<Clock> clock;
     Store store;
     std::unique_ptr<Speaker> speaker;
     HostBridge hostBridge;
     Notifications notifications;
-    View view;
     Renderer renderer;
     Pictures pictures;
     Fonts fonts;
@@ -80,7 +96,9 @@ struct App::Services {
 };
 
 App::App(Application& application, AppConfig config)
-    : _application(application), _services(std::make_unique<Services>(application, config)) {
+    : _application(application), _early(std::make_unique<Early>(application, config)),
+      _services(std::make_unique<Services>(application, config)) {
+    _early->setFrameSize(application, _services->window.pixelSize());
     setLanguage(config.language);
     keepPixelsOffTheHeap();
 }

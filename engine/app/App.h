@@ -66,6 +66,7 @@ public:
     Bitmap capture();
 
 private:
+    struct Early;
     struct Services;
 
     void handleWindowEvent(const SDL_Event& event);
@@ -73,6 +74,7 @@ private:
     void setInBackground(bool background);
 
     Application& _application;
+    std::unique_ptr<Early> _early;
     std::unique_ptr<Services> _services;
     bool _loopRunning = true;
     bool _inBackground = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Geometry.h"
+
 #include <string>
 #include <vector>
 
@@ -21,13 +23,17 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    // Both are asked before the window and the services exist.
+    // These are asked before the window and the services exist.
 
     virtual GlAttributes glAttributes() const { return {}; }
-    /// The picture files of the first scene, which are decoded while the window opens. No search path is set yet.
+    /// The folders below the roots in which files are looked up, the first before the others.
+    virtual std::vector<std::string> searchPaths() const { return {}; }
+    /// The game's space, in points, for a window of so many pixels.
+    virtual Size designSize(Size window) const { return window; }
+    /// The pictures and the frame lists of the first scene, whose pixels are decoded while the window opens.
     virtual std::vector<std::string> firstPictures() const { return {}; }
 
-    /// Sets the design size and runs the first scene. False ends the program.
+    /// Runs the first scene. False ends the program.
     virtual bool onLaunch() = 0;
     virtual void onBackground() {}
     virtual void onForeground() {}

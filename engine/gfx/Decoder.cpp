@@ -61,11 +61,9 @@ Decoder::Decoded Decoder::decode(const std::string& path, bool mayHalve) {
     return {std::move(surface), std::move(coverage), isHalved};
 }
 
-Decoder::Decoder(const std::vector<std::string>& files) {
+Decoder::Decoder() {
     // Left to the first decoding, this would not be safe from several threads.
     IMG_Init(IMG_INIT_PNG);
-    for (const std::string& file : files)
-        request(file);
 }
 
 void Decoder::request(const std::string& file, bool mayHalve) {

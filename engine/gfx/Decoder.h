@@ -12,8 +12,7 @@ namespace engine {
 /// Decodes picture files into textures, several at once and while the engine does other things if it is told in time.
 class Decoder : public Service<Decoder> {
 public:
-    /// Begins with these files at once.
-    explicit Decoder(const std::vector<std::string>& files);
+    Decoder();
 
     /// Begins to decode a file on a thread of its own. Its pixels are kept until they are taken. A large picture that
     /// `mayHalve` is decoded at half its size.

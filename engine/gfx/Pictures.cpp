@@ -33,9 +33,19 @@ void Pictures::prepare(const std::string& name) {
 }
 
 void Pictures::prepareFrames(const std::string& file) {
-    const Json list = Json::load(file);
-    if (const std::string page = list["page"].text(); !_textures.contains(page))
-        decoder().request(page, list["shrinkable"].flag() && mayHalve());
+    if (const Json list = Json::load(file); !_textures.contains(list["page"].text()))
+        requestPage(list);
+}
+
+void Pictures::prepareFirst(const std::string& name) {
+    if (name.ends_with(".png"))
+        decoder().request(name, mayHalve());
+    else
+        requestPage(Json::load(name));
+}
+
+void Pictures::requestPage(const Json& list) {
+    decoder().request(list["page"].text(), list["shrinkable"].flag() && mayHalve());
 }
 
 bool Pictures::mayHalve() {

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Json;
+
 /// Pictures shown one after the other.
 struct FrameAnimation {
     std::vector<Picture> frames;
@@ -27,6 +29,9 @@ public:
     /// Both begin to decode, in the background, what is about to be asked for: a picture, or a frame list's page.
     void prepare(const std::string& name);
     void prepareFrames(const std::string& file);
+    /// Either, before the pictures have a cache: for the first scene, while the window opens. A name that is no ".png"
+    /// is a frame list's.
+    static void prepareFirst(const std::string& name);
 
     /// Reads a frame list without adding it to the cache of frames.
     FrameList loadFrames(const std::string& file);
@@ -49,6 +54,7 @@ private:
     /// A large whole picture, or the page of a shrinkable sheet, is decoded at half its size if the window's pixels
     /// are that much coarser than its own.
     static bool mayHalve();
+    static void requestPage(const Json& frameList);
     std::shared_ptr<Texture> texture(const std::string& file, bool mayHalve = false);
     long unusedPixels() const;
 
