@@ -1,5 +1,6 @@
 #include "gfx/Bitmap.h"
 
+#include "core/LateLibrary.h"
 #include "gfx/Surface.h"
 
 #include <SDL_image.h>
@@ -14,6 +15,21 @@ namespace {
 constexpr int kJpegQuality = 92;
 constexpr int kBytesPerPixel = sizeof(Color);
 
+/// SDL2_image's functions, for photos. The pictures of the game are decoded without it, so it is opened at the first
+/// photo, and stays.
+class ImageLibrary : public LateLibrary {
+public:
+    ImageLibrary() : LateLibrary("libSDL2_image-2.0.so.0") {}
+
+    LATE_FUNCTION(IMG_, Load);
+    LATE_FUNCTION(IMG_, SaveJPG_RW);
+    LATE_FUNCTION(IMG_, SavePNG_RW);
+};
+
+const ImageLibrary& sdlImage() {
+    return lateLibrary<ImageLibrary>();
+}
+
 /// A surface over the bitmap's own pixels.
 Surface wrap(const Bitmap& bitmap) {
     return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels().data()), bitmap.width(),
@@ -26,6 +42,8 @@ template <class Encoder>
 bool save(const Bitmap& bitmap, const std::string& path, Encoder encode) {
     constexpr std::size_t kRoomForHeaders = 4096;
     std::vector<char> bytes(2 * bitmap.pixels().size() * kBytesPerPixel + kRoomForHeaders);
+    if (!sdlImage().isWhole())
+        return false;
     const Surface surface = wrap(bitmap);
     SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!memory)
@@ -56,16 +74,17 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
 }
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
-    const Surface surface(IMG_Load(path.c_str()));
+    const Surface surface(sdlImage().isWhole() ? sdlImage().Load(path.c_str()) : nullptr);
     return surface ? std::optional(Bitmap(*surface)) : std::nullopt;
 }
 
 bool Bitmap::saveJpeg(const std::string& path) const {
-    return save(*this, path, [](auto* surface, auto* out) { return IMG_SaveJPG_RW(surface, out, 0, kJpegQuality); });
+    return save(*this, path,
+                [](auto* surface, auto* out) { return sdlImage().SaveJPG_RW(surface, out, 0, kJpegQuality); });
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    return save(*this, path, [](auto* surface, auto* out) { return IMG_SavePNG_RW(surface, out, 0); });
+    return save(*this, path, [](auto* surface, auto* out) { return sdlImage().SavePNG_RW(surface, out, 0); });
 }
 
 Color Bitmap::at(int column, int row) const {

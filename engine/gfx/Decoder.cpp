@@ -2,24 +2,53 @@
 
 #include "core/Files.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <span>
 
 namespace engine {
 namespace {
 
-bool isHalvable(const SDL_Surface& surface) {
-    return static_cast<long>(surface.w) * surface.h >= Decoder::kHalvedFrom && surface.w % 2 == 0 && surface.h % 2 == 0;
+/// Longer than any texture that a driver takes; a file that claims more is damaged.
+constexpr png_uint_32 kLongestSide = 16384;
+
+std::span<Color> colors(Decoder::Pixels& pixels) {
+    return {reinterpret_cast<Color*>(pixels.bytes.get()), static_cast<std::size_t>(pixels.width) * pixels.height};
+}
+
+/// Opaque RGB if the file has no alpha, and RGBA otherwise. Empty when the file is damaged.
+Decoder::Pixels read(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    struct Freer {
+        png_image& image;
+        ~Freer() { png_image_free(&image); }
+    } const freer{image};
+    if (!png_image_begin_read_from_file(&image, path.c_str()) || image.width > kLongestSide ||
+        image.height > kLongestSide)
+        return {};
+    Decoder::Pixels pixels{.width = static_cast<int>(image.width), .height = static_cast<int>(image.height)};
+    pixels.isOpaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+    image.format = pixels.isOpaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
+    pixels.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.bytes.get(), 0, nullptr))
+        return {};
+    return pixels;
+}
+
+bool isHalvable(const Decoder::Pixels& pixels) {
+    return static_cast<long>(pixels.width) * pixels.height >= Decoder::kHalvedFrom && pixels.width % 2 == 0 &&
+           pixels.height % 2 == 0;
 }
 
 template <int kChannels>
-void halveRows(const SDL_Surface& surface, SDL_Surface& half) {
-    for (int y = 0; y < half.h; ++y) {
-        const auto* above = static_cast<const std::uint8_t*>(surface.pixels) + 2 * y * surface.pitch;
-        const auto* below = above + surface.pitch;
-        auto* row = static_cast<std::uint8_t*>(half.pixels) + y * half.pitch;
-        for (int x = 0; x < half.w; ++x, above += 2 * kChannels, below += 2 * kChannels, row += kChannels) {
+void halveRows(const Decoder::Pixels& pixels, Decoder::Pixels& half) {
+    const std::size_t pitch = static_cast<std::size_t>(pixels.width) * kChannels;
+    for (int y = 0; y < half.height; ++y) {
+        const std::uint8_t* above = pixels.bytes.get() + 2 * y * pitch;
+        const std::uint8_t* below = above + pitch;
+        std::uint8_t* row = half.bytes.get() + y * pitch / 2;
+        for (int x = 0; x < half.width; ++x, above += 2 * kChannels, below += 2 * kChannels, row += kChannels) {
             for (int channel = 0; channel < kChannels; ++channel) {
                 const int sum =
                     above[channel] + above[channel + kChannels] + below[channel] + below[channel + kChannels];
@@ -30,50 +59,36 @@ void halveRows(const SDL_Surface& surface, SDL_Surface& half) {
 }
 
 /// Averages each square of four pixels into one, which filters far better than drawing the whole picture shrunk.
-Surface halved(const SDL_Surface& surface) {
-    Surface half(SDL_CreateRGBSurfaceWithFormat(0, surface.w / 2, surface.h / 2, surface.format->BitsPerPixel,
-                                                surface.format->format));
-    if (half)
-        (surface.format->BytesPerPixel == 4 ? halveRows<4> : halveRows<3>)(surface, *half);
+Decoder::Pixels halved(const Decoder::Pixels& pixels) {
+    Decoder::Pixels half{.width = pixels.width / 2, .height = pixels.height / 2, .isOpaque = pixels.isOpaque};
+    const int channels = pixels.isOpaque ? 3 : 4;
+    half.bytes =
+        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(half.width) * half.height * channels);
+    (pixels.isOpaque ? halveRows<3> : halveRows<4>)(pixels, half);
     return half;
 }
 
 } // namespace
 
-// Baked pictures come in one of the two formats, so their pixels are never copied unless they are halved.
 Decoder::Decoded Decoder::decode(const std::string& path, bool mayHalve) {
-    Surface surface(IMG_Load(path.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGB24 &&
-        surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface)
+    Pixels pixels = read(path);
+    if (!pixels.bytes)
         return {};
-    const bool isOpaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
-    if (!isOpaque) {
-        for (Color& pixel : std::span(static_cast<Color*>(surface->pixels), surface->w * surface->h))
+    if (!pixels.isOpaque) {
+        for (Color& pixel : colors(pixels))
             pixel = pixel.premultiplied();
     }
-    const bool isHalved = mayHalve && isHalvable(*surface);
-    if (isHalved && !(surface = halved(*surface)))
-        return {};
-    const std::span pixels(static_cast<const Color*>(surface->pixels), surface->w * surface->h);
-    CoverageMap coverage = isOpaque ? CoverageMap::opaque(surface->w, surface->h) : CoverageMap(pixels, surface->w);
-    return {std::move(surface), std::move(coverage), isHalved};
-}
-
-Decoder::Decoder() {
-    // Left to the first decoding, this would not be safe from several threads.
-    IMG_Init(IMG_INIT_PNG);
+    const bool isHalved = mayHalve && isHalvable(pixels);
+    if (isHalved)
+        pixels = halved(pixels);
+    CoverageMap coverage =
+        pixels.isOpaque ? CoverageMap::opaque(pixels.width, pixels.height) : CoverageMap(colors(pixels), pixels.width);
+    return {std::move(pixels), std::move(coverage), isHalved};
 }
 
 void Decoder::request(const std::string& file, bool mayHalve) {
     if (const auto path = files().locate(file); path && !_requests.contains(*path))
-        _requests[*path] = std::async(std::launch::async, [path, mayHalve] {
-            Decoded decoded = decode(*path, mayHalve);
-            // The reason why a file is damaged would outlive a thread that SDL has not started.
-            SDL_TLSCleanup();
-            return decoded;
-        });
+        _requests[*path] = std::async(std::launch::async, [path, mayHalve] { return decode(*path, mayHalve); });
 }
 
 std::shared_ptr<Texture> Decoder::take(const std::string& file, bool mayHalve) {
@@ -81,11 +96,10 @@ std::shared_ptr<Texture> Decoder::take(const std::string& file, bool mayHalve) {
     if (!path)
         return nullptr;
     const auto requested = _requests.extract(*path);
-    auto [surface, coverage, isHalved] = requested ? requested.mapped().get() : decode(*path, mayHalve);
-    if (!surface)
+    auto [pixels, coverage, isHalved] = requested ? requested.mapped().get() : decode(*path, mayHalve);
+    if (!pixels.bytes)
         return nullptr;
-    const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24;
-    auto texture = std::make_shared<Texture>(surface->w, surface->h, surface->pixels, opaque);
+    auto texture = std::make_shared<Texture>(pixels.width, pixels.height, pixels.bytes.get(), pixels.isOpaque);
     texture->setCoverage(std::move(coverage));
     texture->setDetail(isHalved ? 0.5f : 1);
     return texture;

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "core/Service.h"
-#include "gfx/Surface.h"
 #include "gfx/Texture.h"
 
+#include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 
 namespace engine {
 
 /// Decodes picture files into textures, several at once and while the engine does other things if it is told in time.
 class Decoder : public Service<Decoder> {
 public:
-    Decoder();
-
     /// Begins to decode a file on a thread of its own. Its pixels are kept until they are taken. A large picture that
     /// `mayHalve` is decoded at half its size.
     void request(const std::string& file, bool mayHalve = false);
@@ -23,10 +22,17 @@ public:
     /// From this many pixels on, a picture that may be halved is.
     static constexpr long kHalvedFrom = 1'000'000;
 
+    /// Decoded pixels, row after row from the top: either opaque RGB or premultiplied RGBA.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        bool isOpaque = false;
+        std::unique_ptr<std::uint8_t[]> bytes{};
+    };
+
 private:
     struct Decoded {
-        /// Either opaque RGB or premultiplied RGBA.
-        Surface surface;
+        Pixels pixels;
         CoverageMap coverage;
         bool isHalved = false;
     };

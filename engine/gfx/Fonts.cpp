@@ -1,9 +1,8 @@
 #include "gfx/Fonts.h"
 
 #include "core/Files.h"
+#include "gfx/FontLibrary.h"
 #include "gfx/Surface.h"
-
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <string_view>
@@ -54,13 +53,13 @@ int toPixels(float points, float pixelsPerPoint) {
 /// An open font file.
 class Fonts::Face {
 public:
-    explicit Face(TTF_Font* font) : _font(font, TTF_CloseFont) { TTF_SetFontHinting(font, TTF_HINTING_LIGHT); }
+    explicit Face(TTF_Font* font) : _font(font) { ttf().SetFontHinting(font, TTF_HINTING_LIGHT); }
 
     /// Sets the largest size, up to the one given, at which the text fits the box; answers its lines.
     std::vector<std::string> fit(const std::string& text, int pixelSize, Size box) {
-        TTF_SetFontOutline(_font.get(), 0);
+        ttf().SetFontOutline(_font.get(), 0);
         for (int size = std::max(pixelSize, kSmallestPixelSize);; size = size * 19 / 20) {
-            TTF_SetFontSize(_font.get(), size);
+            ttf().SetFontSize(_font.get(), size);
             auto lines = wrap(text, box.isEmpty() ? INFINITY : box.width);
             const Size taken = measure(lines);
             if (box.isEmpty() || size <= kSmallestPixelSize || (taken.width <= box.width && taken.height <= box.height))
@@ -71,7 +70,7 @@ public:
     Bitmap paint(const std::vector<std::string>& lines, const TextStyle& style, int outline) {
         const Size size = measure(lines);
         const int margin = outline + 1;
-        const int lineSkip = TTF_FontLineSkip(_font.get());
+        const int lineSkip = ttf().FontLineSkip(_font.get());
         const Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width) + 2 * margin,
                                                             static_cast<int>(size.height) + 2 * margin, 32,
                                                             SDL_PIXELFORMAT_RGBA32));
@@ -79,11 +78,11 @@ public:
             return {1, 1};
         // Blending onto a clear canvas leaves the colours premultiplied.
         const auto stamp = [&](Color color, int width) {
-            TTF_SetFontOutline(_font.get(), width);
+            ttf().SetFontOutline(_font.get(), width);
             int top = margin - width;
             for (const std::string& line : lines) {
                 const SDL_Color ink{color.r, color.g, color.b, color.a};
-                if (const Surface letters{TTF_RenderUTF8_Blended(_font.get(), line.c_str(), ink)}) {
+                if (const Surface letters{ttf().RenderUTF8_Blended(_font.get(), line.c_str(), ink)}) {
                     SDL_Rect place{(canvas->w - letters->w) / 2, top, 0, 0};
                     SDL_BlitSurface(letters.get(), nullptr, canvas.get(), &place);
                 }
@@ -99,13 +98,13 @@ public:
 private:
     float widthOf(const std::string& line) const {
         int width = 0;
-        TTF_SizeUTF8(_font.get(), line.c_str(), &width, nullptr);
+        ttf().SizeUTF8(_font.get(), line.c_str(), &width, nullptr);
         return static_cast<float>(width);
     }
 
     Size measure(const std::vector<std::string>& lines) const {
         const int skips = static_cast<int>(lines.size()) - 1;
-        Size size{0, static_cast<float>(TTF_FontHeight(_font.get()) + skips * TTF_FontLineSkip(_font.get()))};
+        Size size{0, static_cast<float>(ttf().FontHeight(_font.get()) + skips * ttf().FontLineSkip(_font.get()))};
         for (const std::string& line : lines)
             size.width = std::max(size.width, widthOf(line));
         return size;
@@ -125,23 +124,31 @@ private:
         return lines;
     }
 
-    std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> _font;
+    struct Closer {
+        void operator()(TTF_Font* font) const { ttf().CloseFont(font); }
+    };
+    std::unique_ptr<TTF_Font, Closer> _font;
 };
 
-Fonts::Fonts() {
-    TTF_Init();
-}
+Fonts::Fonts() = default;
 
 Fonts::~Fonts() {
     _faces.clear();
-    TTF_Quit();
+    if (_isOpen.value_or(false))
+        ttf().Quit();
+}
+
+bool Fonts::isOpen() {
+    if (!_isOpen)
+        _isOpen = ttf().isWhole() && ttf().Init() == 0;
+    return *_isOpen;
 }
 
 Fonts::Face* Fonts::face(const std::string& file) {
     const auto [entry, isNew] = _faces.try_emplace(file);
     if (isNew) {
         const auto path = files().locate(file);
-        if (TTF_Font* font = path ? TTF_OpenFont(path->c_str(), kSmallestPixelSize) : nullptr)
+        if (TTF_Font* font = path && isOpen() ? ttf().OpenFont(path->c_str(), kSmallestPixelSize) : nullptr)
             entry->second = std::make_unique<Face>(font);
         else
             files().reportUnusable(file);

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
 private:
     class Face;
     Face* face(const std::string& file);
+    /// Opens the font library at the first text: unknown until then.
+    bool isOpen();
+
+    std::optional<bool> _isOpen;
 
     std::map<std::string, std::unique_ptr<Face>> _faces;
 };
