@@ -9,12 +9,16 @@ using namespace engine;
 namespace {
 
 constexpr float kShownSeconds = 0.5f;
+/// The pictures that every screen shares are decoded once the loading screen is up, so as not to hold up its first
+/// frame.
+constexpr float kSharedPicturesAfterSeconds = 0.1f;
 
 } // namespace
 
 bool LoadingForm::init() {
     createUI();
-    ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_SHARED);
+    delayExecute(this, kSharedPicturesAfterSeconds,
+                 [] { ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_SHARED); });
     delayExecute(this, kShownSeconds, goHome);
     return true;
 }
