@@ -2,6 +2,7 @@
 
 #include "Entity/ResourceManager.h"
 #include "GUI/HomeForm.h"
+#include "app/App.h"
 #include "services/ZorvSDK.h"
 
 using namespace engine;
@@ -9,16 +10,18 @@ using namespace engine;
 namespace {
 
 constexpr float kShownSeconds = 0.5f;
-/// The pictures that every screen shares are decoded once the loading screen is up, so as not to hold up its first
-/// frame.
-constexpr float kSharedPicturesAfterSeconds = 0.1f;
+/// The pictures that every screen shares are decoded, and the libraries for text and sound opened, once the loading
+/// screen is up, so as not to hold up its first frame.
+constexpr float kPreparedAfterSeconds = 0.1f;
 
 } // namespace
 
 bool LoadingForm::init() {
     createUI();
-    delayExecute(this, kSharedPicturesAfterSeconds,
-                 [] { ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_SHARED); });
+    delayExecute(this, kPreparedAfterSeconds, [] {
+        ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_SHARED);
+        app().openLibrariesAhead();
+    });
     delayExecute(this, kShownSeconds, goHome);
     return true;
 }

@@ -2,13 +2,16 @@
 
 #include "anim/Rig.h"
 #include "app/Window.h"
+#include "audio/MixerLibrary.h"
 #include "audio/MixerSpeaker.h"
 #include "core/Files.h"
 #include "core/HostBridge.h"
 #include "core/Notifications.h"
 #include "core/Store.h"
 #include "gfx/Decoder.h"
+#include "gfx/FontLibrary.h"
 #include "gfx/Fonts.h"
+#include "gfx/ImageLibrary.h"
 #include "gfx/Pictures.h"
 #include "gfx/Renderer.h"
 #include "gfx/View.h"
@@ -151,6 +154,15 @@ void App::startLoop() {
 
 void App::setTitle(const std::string& title) {
     SDL_SetWindowTitle(_services->window.handle(), title.c_str());
+}
+
+void App::openLibrariesAhead() {
+    if (!_librariesAhead.valid())
+        _librariesAhead = std::async(std::launch::async, [] {
+            fontLibrary();
+            mixer();
+            imageLibrary();
+        });
 }
 
 void App::step() {

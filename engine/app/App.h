@@ -6,6 +6,7 @@
 #include "core/Language.h"
 #include "gfx/Bitmap.h"
 
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -54,6 +55,9 @@ public:
     bool isLoopRunning() const { return _loopRunning; }
 
     void setTitle(const std::string& title);
+    /// Opens, on a thread of its own, the libraries that would otherwise be opened at the first text, sound and photo.
+    /// Best called once the first frame is shown, which it would slow.
+    void openLibrariesAhead();
 
     // The parts of run(), for a caller that keeps the time itself.
 
@@ -79,6 +83,7 @@ private:
     bool _loopRunning = true;
     bool _inBackground = false;
     bool _quitting = false;
+    std::future<void> _librariesAhead;
 };
 
 inline App& app() {

@@ -1,9 +1,7 @@
 #include "gfx/Bitmap.h"
 
-#include "core/LateLibrary.h"
+#include "gfx/ImageLibrary.h"
 #include "gfx/Surface.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,21 +12,6 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 constexpr int kBytesPerPixel = sizeof(Color);
-
-/// SDL2_image's functions, for photos. The pictures of the game are decoded without it, so it is opened at the first
-/// photo, and stays.
-class ImageLibrary : public LateLibrary {
-public:
-    ImageLibrary() : LateLibrary("libSDL2_image-2.0.so.0") {}
-
-    LATE_FUNCTION(IMG_, Load);
-    LATE_FUNCTION(IMG_, SaveJPG_RW);
-    LATE_FUNCTION(IMG_, SavePNG_RW);
-};
-
-const ImageLibrary& sdlImage() {
-    return lateLibrary<ImageLibrary>();
-}
 
 /// A surface over the bitmap's own pixels.
 Surface wrap(const Bitmap& bitmap) {
@@ -42,7 +25,7 @@ template <class Encoder>
 bool save(const Bitmap& bitmap, const std::string& path, Encoder encode) {
     constexpr std::size_t kRoomForHeaders = 4096;
     std::vector<char> bytes(2 * bitmap.pixels().size() * kBytesPerPixel + kRoomForHeaders);
-    if (!sdlImage().isWhole())
+    if (!imageLibrary().isWhole())
         return false;
     const Surface surface = wrap(bitmap);
     SDL_RWops* memory = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -74,17 +57,17 @@ Bitmap::Bitmap(SDL_Surface& surface) : Bitmap(surface.w, surface.h) {
 }
 
 std::optional<Bitmap> Bitmap::load(const std::string& path) {
-    const Surface surface(sdlImage().isWhole() ? sdlImage().Load(path.c_str()) : nullptr);
+    const Surface surface(imageLibrary().isWhole() ? imageLibrary().Load(path.c_str()) : nullptr);
     return surface ? std::optional(Bitmap(*surface)) : std::nullopt;
 }
 
 bool Bitmap::saveJpeg(const std::string& path) const {
     return save(*this, path,
-                [](auto* surface, auto* out) { return sdlImage().SaveJPG_RW(surface, out, 0, kJpegQuality); });
+                [](auto* surface, auto* out) { return imageLibrary().SaveJPG_RW(surface, out, 0, kJpegQuality); });
 }
 
 bool Bitmap::savePng(const std::string& path) const {
-    return save(*this, path, [](auto* surface, auto* out) { return sdlImage().SavePNG_RW(surface, out, 0); });
+    return save(*this, path, [](auto* surface, auto* out) { return imageLibrary().SavePNG_RW(surface, out, 0); });
 }
 
 Color Bitmap::at(int column, int row) const {

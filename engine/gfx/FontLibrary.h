@@ -26,7 +26,7 @@ public:
     LATE_FUNCTION(TTF_, RenderUTF8_Blended);
 };
 
-inline const FontLibrary& ttf() {
+inline const FontLibrary& fontLibrary() {
     return lateLibrary<FontLibrary>();
 }
 

@@ -53,13 +53,13 @@ int toPixels(float points, float pixelsPerPoint) {
 /// An open font file.
 class Fonts::Face {
 public:
-    explicit Face(TTF_Font* font) : _font(font) { ttf().SetFontHinting(font, TTF_HINTING_LIGHT); }
+    explicit Face(TTF_Font* font) : _font(font) { fontLibrary().SetFontHinting(font, TTF_HINTING_LIGHT); }
 
     /// Sets the largest size, up to the one given, at which the text fits the box; answers its lines.
     std::vector<std::string> fit(const std::string& text, int pixelSize, Size box) {
-        ttf().SetFontOutline(_font.get(), 0);
+        fontLibrary().SetFontOutline(_font.get(), 0);
         for (int size = std::max(pixelSize, kSmallestPixelSize);; size = size * 19 / 20) {
-            ttf().SetFontSize(_font.get(), size);
+            fontLibrary().SetFontSize(_font.get(), size);
             auto lines = wrap(text, box.isEmpty() ? INFINITY : box.width);
             const Size taken = measure(lines);
             if (box.isEmpty() || size <= kSmallestPixelSize || (taken.width <= box.width && taken.height <= box.height))
@@ -70,7 +70,7 @@ public:
     Bitmap paint(const std::vector<std::string>& lines, const TextStyle& style, int outline) {
         const Size size = measure(lines);
         const int margin = outline + 1;
-        const int lineSkip = ttf().FontLineSkip(_font.get());
+        const int lineSkip = fontLibrary().FontLineSkip(_font.get());
         const Surface canvas(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.width) + 2 * margin,
                                                             static_cast<int>(size.height) + 2 * margin, 32,
                                                             SDL_PIXELFORMAT_RGBA32));
@@ -78,11 +78,11 @@ public:
             return {1, 1};
         // Blending onto a clear canvas leaves the colours premultiplied.
         const auto stamp = [&](Color color, int width) {
-            ttf().SetFontOutline(_font.get(), width);
+            fontLibrary().SetFontOutline(_font.get(), width);
             int top = margin - width;
             for (const std::string& line : lines) {
                 const SDL_Color ink{color.r, color.g, color.b, color.a};
-                if (const Surface letters{ttf().RenderUTF8_Blended(_font.get(), line.c_str(), ink)}) {
+                if (const Surface letters{fontLibrary().RenderUTF8_Blended(_font.get(), line.c_str(), ink)}) {
                     SDL_Rect place{(canvas->w - letters->w) / 2, top, 0, 0};
                     SDL_BlitSurface(letters.get(), nullptr, canvas.get(), &place);
                 }
@@ -98,13 +98,14 @@ public:
 private:
     float widthOf(const std::string& line) const {
         int width = 0;
-        ttf().SizeUTF8(_font.get(), line.c_str(), &width, nullptr);
+        fontLibrary().SizeUTF8(_font.get(), line.c_str(), &width, nullptr);
         return static_cast<float>(width);
     }
 
     Size measure(const std::vector<std::string>& lines) const {
         const int skips = static_cast<int>(lines.size()) - 1;
-        Size size{0, static_cast<float>(ttf().FontHeight(_font.get()) + skips * ttf().FontLineSkip(_font.get()))};
+        Size size{0, static_cast<float>(fontLibrary().FontHeight(_font.get()) +
+                                        skips * fontLibrary().FontLineSkip(_font.get()))};
         for (const std::string& line : lines)
             size.width = std::max(size.width, widthOf(line));
         return size;
@@ -125,7 +126,7 @@ private:
     }
 
     struct Closer {
-        void operator()(TTF_Font* font) const { ttf().CloseFont(font); }
+        void operator()(TTF_Font* font) const { fontLibrary().CloseFont(font); }
     };
     std::unique_ptr<TTF_Font, Closer> _font;
 };
@@ -135,12 +136,12 @@ Fonts::Fonts() = default;
 Fonts::~Fonts() {
     _faces.clear();
     if (_isOpen.value_or(false))
-        ttf().Quit();
+        fontLibrary().Quit();
 }
 
 bool Fonts::isOpen() {
     if (!_isOpen)
-        _isOpen = ttf().isWhole() && ttf().Init() == 0;
+        _isOpen = fontLibrary().isWhole() && fontLibrary().Init() == 0;
     return *_isOpen;
 }
 
@@ -148,7 +149,7 @@ Fonts::Face* Fonts::face(const std::string& file) {
     const auto [entry, isNew] = _faces.try_emplace(file);
     if (isNew) {
         const auto path = files().locate(file);
-        if (TTF_Font* font = path && isOpen() ? ttf().OpenFont(path->c_str(), kSmallestPixelSize) : nullptr)
+        if (TTF_Font* font = path && isOpen() ? fontLibrary().OpenFont(path->c_str(), kSmallestPixelSize) : nullptr)
             entry->second = std::make_unique<Face>(font);
         else
             files().reportUnusable(file);
