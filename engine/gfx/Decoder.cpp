@@ -3,6 +3,7 @@
 #include "core/Files.h"
 
 #include <png.h>
+#include <sys/mman.h>
 
 #include <span>
 
@@ -30,8 +31,8 @@ Decoder::Pixels read(const std::string& path) {
     Decoder::Pixels pixels{.width = static_cast<int>(image.width), .height = static_cast<int>(image.height)};
     pixels.isOpaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
     image.format = pixels.isOpaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA;
-    pixels.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.bytes.get(), 0, nullptr))
+    pixels.bytes = PixelMemory::allocate(PNG_IMAGE_SIZE(image));
+    if (!pixels.bytes || !png_image_finish_read(&image, nullptr, pixels.bytes.get(), 0, nullptr))
         return {};
     return pixels;
 }
@@ -62,13 +63,25 @@ void halveRows(const Decoder::Pixels& pixels, Decoder::Pixels& half) {
 Decoder::Pixels halved(const Decoder::Pixels& pixels) {
     Decoder::Pixels half{.width = pixels.width / 2, .height = pixels.height / 2, .isOpaque = pixels.isOpaque};
     const int channels = pixels.isOpaque ? 3 : 4;
-    half.bytes =
-        std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(half.width) * half.height * channels);
-    (pixels.isOpaque ? halveRows<3> : halveRows<4>)(pixels, half);
+    half.bytes = PixelMemory::allocate(static_cast<std::size_t>(half.width) * half.height * channels);
+    if (half.bytes)
+        (pixels.isOpaque ? halveRows<3> : halveRows<4>)(pixels, half);
     return half;
 }
 
 } // namespace
+
+void PixelMemory::operator()(std::uint8_t* bytes) const {
+    munmap(bytes, size);
+}
+
+PixelMemory::Bytes PixelMemory::allocate(std::size_t size) {
+    void* bytes = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bytes == MAP_FAILED)
+        return nullptr;
+    madvise(bytes, size, MADV_HUGEPAGE);
+    return Bytes(static_cast<std::uint8_t*>(bytes), PixelMemory{size});
+}
 
 Decoder::Decoded Decoder::decode(const std::string& path, bool mayHalve) {
     Pixels pixels = read(path);
@@ -79,8 +92,8 @@ Decoder::Decoded Decoder::decode(const std::string& path, bool mayHalve) {
             pixel = pixel.premultiplied();
     }
     const bool isHalved = mayHalve && isHalvable(pixels);
-    if (isHalved)
-        pixels = halved(pixels);
+    if (isHalved && !(pixels = halved(pixels)).bytes)
+        return {};
     CoverageMap coverage =
         pixels.isOpaque ? CoverageMap::opaque(pixels.width, pixels.height) : CoverageMap(colors(pixels), pixels.width);
     return {std::move(pixels), std::move(coverage), isHalved};

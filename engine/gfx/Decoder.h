@@ -10,6 +10,18 @@
 
 namespace engine {
 
+/// Memory of its own for a picture's pixels, in large pages where the system offers them. In small ones, a picture
+/// costs thousands of page faults, each of which holds up the other threads that map memory, such as the one that opens
+/// the window.
+struct PixelMemory {
+    std::size_t size = 0;
+    void operator()(std::uint8_t* bytes) const;
+
+    using Bytes = std::unique_ptr<std::uint8_t[], PixelMemory>;
+    /// Null when there is not that much.
+    static Bytes allocate(std::size_t size);
+};
+
 /// Decodes picture files into textures, several at once and while the engine does other things if it is told in time.
 class Decoder : public Service<Decoder> {
 public:
@@ -27,7 +39,7 @@ public:
         int width = 0;
         int height = 0;
         bool isOpaque = false;
-        std::unique_ptr<std::uint8_t[]> bytes{};
+        PixelMemory::Bytes bytes{};
     };
 
 private:
