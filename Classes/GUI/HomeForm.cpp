@@ -7,6 +7,8 @@
 #include "services/SoundManage.h"
 #include "services/ZorvSDK.h"
 
+#include <array>
+
 using namespace engine;
 
 namespace {
@@ -27,6 +29,12 @@ constexpr float kDoorShutSeconds = 8;
 constexpr float kDoorOpenSeconds = 2;
 constexpr float kCoverDelay = 0.5f;
 constexpr float kLogoEntrySeconds = 1.5f;
+
+constexpr std::array kSkeletons{"beijing", "door", "fengmian", "logo", "start"};
+
+std::string skeletonStem(const std::string& name) {
+    return fmt::format("skeleton/home/{0}/{0}", name);
+}
 constexpr float kStartEntrySeconds = 1;
 constexpr float kStartDelay = 1;
 constexpr float kMiniGameDelay = 0.2f;
@@ -117,8 +125,13 @@ void HomeForm::createStartButton() {
     delayExecute(_startPanel, kStartEntrySeconds, [this] { _startButton->play("xunhuan", Loop::Yes); });
 }
 
+void HomeForm::preparePictures() {
+    for (const char* name : kSkeletons)
+        pictures().prepareFrames(skeletonStem(name) + ".atlas");
+}
+
 Skeleton* HomeForm::addSkeleton(const std::string& name, int zOrder) {
-    Skeleton* skeleton = makeSkeleton(fmt::format("skeleton/home/{0}/{0}", name));
+    Skeleton* skeleton = makeSkeleton(skeletonStem(name));
     find("Panel_Game")->addChild(skeleton, zOrder);
     return skeleton;
 }

@@ -10,6 +10,9 @@ public:
     ~HomeForm() override;
     bool init() override;
 
+    /// Begins to decode the title's pictures, for a screen that is shown before it.
+    static void preparePictures();
+
 private:
     void skip() override { startGame(); }
     void createUI();

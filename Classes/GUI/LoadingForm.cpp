@@ -10,8 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr float kShownSeconds = 0.5f;
-/// The pictures that every screen shares are decoded, and the libraries for text and sound opened, once the loading
-/// screen is up, so as not to hold up its first frame.
+/// The pictures of the title and those that every screen shares are decoded, and the libraries for text and sound
+/// opened, once the loading screen is up, so as not to hold up its first frame.
 constexpr float kPreparedAfterSeconds = 0.1f;
 
 } // namespace
@@ -20,6 +20,7 @@ bool LoadingForm::init() {
     createUI();
     delayExecute(this, kPreparedAfterSeconds, [] {
         ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_SHARED);
+        HomeForm::preparePictures();
         app().openLibrariesAhead();
     });
     delayExecute(this, kShownSeconds, goHome);
