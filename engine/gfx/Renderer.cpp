@@ -13,6 +13,11 @@ namespace {
 constexpr Color kBarColor{64, 40, 51};
 /// With fewer screen pixels than this to a texture's pixel, plain filtering visibly skips some.
 constexpr float kShrunkBelow = 0.38f;
+/// A software driver draws nothing until it is flushed, and can draw what it has while the rest is sent. So a window's
+/// frame of this many batches is flushed once a share of them is sent: the overlap saves more than the driver then
+/// spends on reloading the window's pixels. In a frame of fewer batches it does not.
+constexpr std::size_t kSplitFrom = 20;
+constexpr std::size_t kSplitShare = 40;
 
 GLenum toGl(BlendFactor factor) {
     switch (factor) {
@@ -86,8 +91,13 @@ void Renderer::drawPass(const Rect& viewport, Size space, Target target, const D
     if (target == Target::Window)
         clearWindow();
     glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width), rounded(viewport.height));
-    for (DrawList::Batch& batch : batches)
-        submit(batch, toUnit);
+    const std::size_t split =
+        target == Target::Window && batches.size() >= kSplitFrom ? batches.size() * kSplitShare / 100 : 0;
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        submit(batches[index], toUnit);
+        if (index + 1 == split)
+            glFlush();
+    }
     setState(_state, false);
     _statistics.glSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
