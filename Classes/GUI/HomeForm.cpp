@@ -2,6 +2,7 @@
 
 #include "Entity/ResourceManager.h"
 #include "GUI/GameScene.h"
+#include "GUI/hall/HallForm.h"
 #include "ScreenMetrics.h"
 #include "services/GTools.h"
 #include "services/SoundManage.h"
@@ -29,6 +30,8 @@ constexpr float kDoorShutSeconds = 8;
 constexpr float kDoorOpenSeconds = 2;
 constexpr float kCoverDelay = 0.5f;
 constexpr float kLogoEntrySeconds = 1.5f;
+/// Once the title stands, the hall that it leads to is decoded.
+constexpr float kHallPreparedAfter = 1;
 
 constexpr std::array kSkeletons{"beijing", "door", "fengmian", "logo", "start"};
 
@@ -66,6 +69,7 @@ bool HomeForm::init() {
     createUI();
     delayExecute(this, kHideNativeAdDelay, [] { ZorvSDK::getInstance()->hideNativeAd(); });
     delayExecute(this, kOnLoadAdDelay, [] { ZorvSDK::getInstance()->showOnLoadAd(); });
+    delayExecute(this, kHallPreparedAfter, HallForm::preparePictures);
     return true;
 }
 

@@ -35,11 +35,22 @@ constexpr float kBubbleAway = 5;
 constexpr float kBubbleShown = 3;
 constexpr float kWorkshopPreparedAfter = 2;
 
+constexpr const char* kRoom = "imgs/hall/room.png";
+constexpr const char* kToysSkeleton = "skeleton/joys/wanju";
+constexpr const char* kTipSkeleton = "skeleton/tips/tishikuang";
+
 } // namespace
+
+void HallForm::preparePictures() {
+    pictures().prepare(kRoom);
+    ResourceManager::getInstance()->prepareResourceByScene(RESOURCE_SCENE_HALL);
+    for (const char* skeleton : {kToysSkeleton, kTipSkeleton, kClockSkeleton})
+        pictures().prepareFrames(std::string(skeleton) + ".atlas");
+}
 
 HallForm::HallForm() : Form(WINDOW_ID_HALL) {
     // The largest picture is decoded while the sheets are.
-    pictures().prepare("imgs/hall/room.png");
+    pictures().prepare(kRoom);
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_HALL);
     ResourceManager::getInstance()->loadResourceByScene(RESOURCE_SCENE_SHARED);
     // The hall is built at its first entry; until then no news concerns it.
@@ -122,7 +133,7 @@ void HallForm::createShopkeeper() {
 
 void HallForm::createZones() {
     Node* cabinet = _gamePanel->find("Img_Joys");
-    Skeleton* toys = makeSkeleton("skeleton/joys/wanju");
+    Skeleton* toys = makeSkeleton(kToysSkeleton);
     toys->setPosition(cabinet->scaledSize().at(kToysPlace));
     toys->play("stand", Loop::Yes);
     cabinet->addChild(toys);
@@ -177,7 +188,7 @@ void HallForm::addTip(int moduleId) {
     if (zone == kZones.end())
         return;
     removeTip(moduleId);
-    Skeleton* tip = makeSkeleton("skeleton/tips/tishikuang");
+    Skeleton* tip = makeSkeleton(kTipSkeleton);
     tip->play("animation", Loop::Yes);
     tip->setPosition(worldCenter(find(zone->second)));
     tip->setTag(moduleId);

@@ -25,6 +25,10 @@ class HallForm : public Form {
 public:
     HallForm();
 
+    /// Begins to decode the largest of the hall's pictures, for a screen that is shown before it.
+    static void preparePictures();
+    static constexpr const char* kClockSkeleton = "skeleton/checkin/daka";
+
     void onEnter() override;
     void onEnterTransitionDidFinish() override { delayShowWaiterDialog(); }
 

@@ -53,7 +53,7 @@ void HallForm::showCheckInLayer() {
 
     Node* clockPlace = box->find("Img_CheckIn");
     hideOwnPicture(clockPlace);
-    Skeleton* clock = makeSkeleton("skeleton/checkin/daka");
+    Skeleton* clock = makeSkeleton(kClockSkeleton);
     clock->play("stand", Loop::Yes);
     clock->setTag(kClockTag);
     clockPlace->addChild(clock, kClockZ);
