@@ -11,6 +11,8 @@ Texture::Texture(int width, int height, const void* pixels, bool opaque)
     // Before the pixels: with the default filter, the driver would set room aside for mipmaps.
     bind(false);
     const GLint format = opaque ? GL_RGB : GL_RGBA;
+    // Rows come packed, which for opaque pixels is not always a multiple of four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
 }
 

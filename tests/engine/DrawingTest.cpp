@@ -2,6 +2,8 @@
 
 #include "gfx/Renderer.h"
 
+#include <png.h>
+
 using namespace engine;
 
 using Drawing = EngineTest;
@@ -159,6 +161,34 @@ TEST_F(Drawing, AnOpaqueFrameOfASheetHidesWhatLiesBehindIt) {
 
     EXPECT_THAT(device.colorAt({100, 100}), LooksLike(kBlue));
     EXPECT_EQ(renderer().statistics().drawCalls, 1);
+}
+
+TEST_F(Drawing, AnOpaquePictureKeepsItsRowsWhateverItsWidth) {
+    // Without alpha, a row of an odd number of pixels is no whole number of four bytes.
+    constexpr int kWidth = 33;
+    constexpr int kHeight = 32;
+    std::vector<std::uint8_t> rows;
+    for (int index = 0; index < kWidth * kHeight; ++index) {
+        const Color color = index % kWidth < kWidth / 2 ? kRed : kBlue;
+        rows.insert(rows.end(), {color.r, color.g, color.b});
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = kWidth;
+    image.height = kHeight;
+    image.format = PNG_FORMAT_RGB;
+    device.provide("opaque.png", "");
+    ASSERT_TRUE(
+        png_image_write_to_file(&image, files().locate("opaque.png").value_or("").c_str(), 0, rows.data(), 0, nullptr));
+
+    auto* sprite = add<Sprite>("opaque.png");
+    ASSERT_TRUE(sprite->picture().texture->isOpaque());
+    sprite->setScale(8);
+    sprite->setPosition(windowCenter());
+    // The lowest row, read with the wrong length, would have moved by a third of the picture.
+    const Vec2 lowerLeft = windowCenter() - Vec2{sprite->width() * 8 / 2, sprite->height() * 8 / 2};
+    EXPECT_THAT(device.colorAt(lowerLeft + Vec2{30, 4}), LooksLike(kRed));
+    EXPECT_THAT(device.colorAt(lowerLeft + Vec2{80, 4}), LooksLike(kBlue));
 }
 
 TEST_F(Drawing, APictureDrawnSmallIsAveraged) {
