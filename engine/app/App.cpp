@@ -72,6 +72,8 @@ struct App::Early {
         view.setDesignSize(application.designSize(pixels));
     }
 
+    /// Before any thread starts.
+    Video video;
     Files files;
     View view;
     Decoder decoder;

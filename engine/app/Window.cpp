@@ -35,7 +35,7 @@ struct Opening {
 
 } // namespace
 
-Window::Video::Video() {
+Video::Video() {
     // Fingers and the mouse each speak for themselves, and the first click on an inactive window counts.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -47,7 +47,7 @@ Window::Video::Video() {
         throw StartError(kNoDisplay);
 }
 
-Window::Video::~Video() {
+Video::~Video() {
     SDL_Quit();
 }
 

@@ -9,7 +9,19 @@
 
 namespace engine {
 
-/// For the engine's own use: a resizable window with a current OpenGL ES 2 context.
+/// For the engine's own use: SDL's video, which is set up before the engine starts a thread. Setting it up may start a
+/// process, by copying this one first; and the copy hangs if a thread of this one was in the middle of allocating
+/// memory at that moment.
+class Video {
+public:
+    /// Throws StartError.
+    Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video();
+};
+
+/// For the engine's own use: a resizable window with a current OpenGL ES 2 context. It needs the Video.
 class Window {
 public:
     /// Throws StartError.
@@ -21,14 +33,6 @@ public:
     Vec2 toPixels(int x, int y) const;
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
-    Video _video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
 };
