@@ -109,6 +109,9 @@ void GameScene::delaySendNotification(const std::string& name) {
 void GameScene::setScreen(Form* screen) {
     if (_screen)
         _screen->removeFromParent();
+    // A finger that still lies on the menu bar or a pop-up pressed it for the screen that has gone.
+    stage().input().cancelTouches();
+    ++_screenChanges;
     _screen = screen;
     addChild(screen, kScreenZ);
 }

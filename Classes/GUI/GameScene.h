@@ -21,6 +21,8 @@ public:
     /// That screen, or the loading screen; null when the id has none.
     Form* currentScreen() const { return _screen; }
     NavMenuForm* getNavForm() const { return _navMenu; }
+    /// Grows each time a screen goes or comes, so that a button can tell whether its screen is still there.
+    int screenChanges() const { return _screenChanges; }
 
     void addPopLayer(engine::Node* popup, int zOrder) { addChild(popup, zOrder); }
     void delaySendNotification(const std::string& name);
@@ -31,6 +33,7 @@ private:
     void showOverlays(bool visible);
 
     WINDOW_ID _currentForm = WINDOW_ID_NONE;
+    int _screenChanges = 0;
     /// Whether it holds the sheets of the workshop, which it does from the first step to the last.
     bool _inWorkshop = false;
     engine::RefPtr<Form> _hall;

@@ -101,9 +101,9 @@ void NavMenuForm::onPressSoon(Widget* button, float seconds, Callback act) {
 bool NavMenuForm::actSoon(float seconds, Callback act) {
     if (isAboutToAct())
         return false;
-    timers().once(kActionTimer, seconds, [this, screen = currentScreen(), act = std::move(act)] {
+    timers().once(kActionTimer, seconds, [this, act = onThisScreen(std::move(act))] {
         timers().cancel(kActionTimer);
-        if (isVisible() && screen == currentScreen())
+        if (isVisible())
             act();
     });
     return true;

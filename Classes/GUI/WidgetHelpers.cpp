@@ -1,6 +1,7 @@
 #include "GUI/WidgetHelpers.h"
 
 #include "Entity/MessageList.h"
+#include "GUI/GameScene.h"
 #include "services/GTools.h"
 #include "services/SoundManage.h"
 #include "services/ZorvUtils.h"
@@ -33,7 +34,7 @@ void WidgetHelpers::onSquash(Widget* button, Callback onRelease) {
     button->setTouchHandler([onRelease = std::move(onRelease)](Widget* sender, TouchPhase phase) {
         if (phase == TouchPhase::Began)
             pressFeedback(sender);
-        else if (phase == TouchPhase::Ended)
+        else if (phase == TouchPhase::Ended && sender->isShown())
             onRelease();
     });
 }
@@ -46,7 +47,18 @@ void WidgetHelpers::onPress(Widget* button, Callback act) {
 }
 
 void WidgetHelpers::onPressDelayed(Widget* button, float seconds, Callback act) {
-    onSquash(button, [=, act = std::move(act)] { delayExecute(button, seconds, act); });
+    onSquash(button, [=, act = std::move(act)] { delayExecute(button, seconds, onThisScreen(act)); });
+}
+
+WidgetHelpers::Callback WidgetHelpers::onThisScreen(Callback act) {
+    const auto changes = [] {
+        const GameScene* scene = Form::gameScene();
+        return scene ? scene->screenChanges() : 0;
+    };
+    return [changes, act = std::move(act), pressedOn = changes()] {
+        if (changes() == pressedOn)
+            act();
+    };
 }
 
 void WidgetHelpers::onTap(Widget* button, Callback act) {

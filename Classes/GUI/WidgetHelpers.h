@@ -21,6 +21,9 @@ public:
 
     // Buttons
 
+    // A button acts on release only while it is still shown, and acts later only if the screen where it was pressed is
+    // still there. The game scene cancels every press when its screen changes.
+
     /// The usual button: it clicks and squashes under the finger, acts on release, and then rests for kTapGuard.
     /// Switches the widget's touch on.
     static void onPress(engine::Widget* button, Callback act);
@@ -30,6 +33,8 @@ public:
     static void onSquash(engine::Widget* button, Callback onRelease);
     /// A button that does not move: it clicks and acts on release. Switches the widget's touch on.
     static void onTap(engine::Widget* button, Callback act);
+    /// The act, or nothing once the game scene has changed its screen since this call.
+    static Callback onThisScreen(Callback act);
     /// The click and the squash.
     static void pressFeedback(engine::Node* button);
     static void playSound(RES_SOUND_ID id);

@@ -184,6 +184,27 @@ TEST_F(MenuBarTest, ManyFingersAndTheBackKeyTogetherDoOneThing) {
     EXPECT_EQ(question(), 0);
 }
 
+TEST_F(MenuBarTest, AButtonPressedOnOneScreenAndReleasedOnTheNextDoesNothing) {
+    goTo(WINDOW_ID_PAY_CHECK);
+    pretendToBeOn(WINDOW_ID_SCENE_SELECT);
+    Form::navMenu()->showNext();
+    child.press("Btn_Hall", 1);
+    child.tap("Btn_Next");
+    EXPECT_TRUE(waitForScreen(WINDOW_ID_CHECKOUT));
+    child.release(1);
+    child.wait(1);
+    EXPECT_EQ(question(), 0) << "the till runs to its end";
+}
+
+TEST_F(MenuBarTest, AButtonHiddenUnderTheFingerDoesNothing) {
+    goTo(WINDOW_ID_MODEL_SELECTED);
+    child.press("Btn_Hall");
+    Form::navMenu()->showNoneMenu();
+    child.release();
+    child.wait(1);
+    EXPECT_EQ(question(), 0);
+}
+
 TEST_F(MenuBarTest, TheDropDownSwitchesTheSoundAndClosesAtATouchElsewhere) {
     goTo(WINDOW_ID_PAY_CHECK);
     Form::navMenu()->showHallMenu();
