@@ -4,6 +4,7 @@
 #include "app/App.h"
 #include "core/Files.h"
 #include "core/HostBridge.h"
+#include "core/Store.h"
 
 #include <fmt/core.h>
 
@@ -24,9 +25,12 @@ struct Words {
 };
 
 constexpr Words kQuitQuestion{"Stop playing for now?", "要退出游戏吗？"};
-constexpr Words kParentsPage{"Hestrow shows no ads, sells nothing and never uses the network.\n\n"
-                             "Progress is saved in:\n{}\n\nPhotos are kept in:\n{}",
-                             "Hestrow 没有广告，没有内购，也不使用网络。\n\n游戏进度保存在：\n{}\n\n照片保存在：\n{}"};
+constexpr Words kParentsPage{
+    "Hestrow shows no ads, sells nothing and never uses the network.\n\n{}\n\nPhotos are kept in:\n{}",
+    "Hestrow 没有广告，没有内购，也不使用网络。\n\n{}\n\n照片保存在：\n{}"};
+constexpr Words kSavedIn{"Progress is saved in:\n{}", "游戏进度保存在：\n{}"};
+constexpr Words kNotSaved{"Progress is not being saved: {}.\nEarlier progress is kept in:\n{}",
+                          "游戏进度没有保存：{}。\n之前的进度保存在：\n{}"};
 constexpr Words kPhotoNotKept{"The photo could not be saved in:\n{}", "照片无法保存到：\n{}"};
 constexpr Words kNoProgram{"No program could take the photo. You will find it here:\n{}",
                            "没有程序能打开这张照片。照片在这里：\n{}"};
@@ -34,6 +38,16 @@ constexpr Words kNoProgram{"No program could take the photo. You will find it he
 /// The game writes each photo here, below its writable folder, before it goes to the album.
 constexpr const char* kCaptureName = "photo.jpg";
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
+
+Words whyNotSaved(Store::Saving saving) {
+    switch (saving) {
+    case Store::Saving::FolderIsReadOnly: return {"the folder is read-only", "文件夹是只读的"};
+    case Store::Saving::DiskIsFull: return {"the disk is full", "磁盘已满"};
+    case Store::Saving::FolderIsNotAllowed:
+        return {"Hestrow may not write in the folder", "Hestrow 无权写入这个文件夹"};
+    default: return {"the folder can't be written", "文件夹无法写入"};
+    }
+}
 
 void offer(const char* name, const char* signature, std::function<void()> request) {
     hostBridge().offer(name, signature, [request = std::move(request)](const auto&) {
@@ -66,7 +80,11 @@ DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
 }
 
 void DesktopHost::showParentsPage() {
-    HostDialog::tell(kParentsPage(inFull(files().writablePath()).string(), _album.folder().string()));
+    const std::string saves = inFull(files().writablePath()).string();
+    const Store::Saving saving = store().saving();
+    const std::string progress =
+        saving == Store::Saving::Yes ? kSavedIn(saves) : kNotSaved(whyNotSaved(saving)(), saves);
+    HostDialog::tell(kParentsPage(progress, _album.folder().string()));
 }
 
 void DesktopHost::keepPhoto(const fs::path& photo) {

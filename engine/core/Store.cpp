@@ -3,13 +3,18 @@
 #include "core/Log.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -48,6 +53,31 @@ bool meansDamage(int status) {
     return status == SQLITE_NOTADB || status == SQLITE_CORRUPT || status == SQLITE_ERROR;
 }
 
+/// The store's files that are not there yet, so that a store that can't be written leaves none behind.
+std::vector<std::string> filesToBe(const std::string& path) {
+    std::vector<std::string> files;
+    std::error_code ignored;
+    for (const char* ending : {"", "-wal", "-shm", "-journal"}) {
+        if (!std::filesystem::exists(path + ending, ignored))
+            files.push_back(path + ending);
+    }
+    return files;
+}
+
+/// A name that SQLite takes with options, for any path.
+std::string uriOf(const std::string& path, const char* options) {
+    std::error_code ignored;
+    std::string uri = "file://";
+    for (const char letter : std::filesystem::absolute(path, ignored).string()) {
+        if (std::isalnum(static_cast<unsigned char>(letter)) ||
+            std::string_view("/._-~").find(letter) != std::string_view::npos)
+            uri += letter;
+        else
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return uri + "?" + options;
+}
+
 template <class Number>
 Number saturated(double value) {
     using Limits = std::numeric_limits<Number>;
@@ -57,13 +87,20 @@ Number saturated(double value) {
 } // namespace
 
 Store::Store(std::string path) : _path(std::move(path)) {
+    std::vector<std::string> made = filesToBe(_path);
     int status = open();
-    if (meansDamage(status)) {
-        setAside();
+    if (meansDamage(status) && setAside()) {
+        made = filesToBe(_path);
         status = open();
     }
-    if (status != SQLITE_OK)
-        giveUp();
+    if (status == SQLITE_OK)
+        return;
+    giveUp(status);
+    std::error_code ignored;
+    for (const std::string& file : made)
+        std::filesystem::remove(file, ignored);
+    if (_values.empty())
+        readAsItIs();
 }
 
 Store::~Store() {
@@ -78,28 +115,56 @@ int Store::open() {
     // What a store holds is worth reading even when it can't be written.
     const int setUp = execute(_database, kSetUp);
     const int read = readAll(_database, _values);
-    return setUp != SQLITE_OK ? setUp : read;
+    if (setUp != SQLITE_OK)
+        return setUp;
+    return read == SQLITE_OK && sqlite3_db_readonly(_database, "main") == 1 ? SQLITE_READONLY : read;
+}
+
+/// Without the files beside it, which a WAL store needs to be read in the usual way.
+void Store::readAsItIs() {
+    sqlite3* database = nullptr;
+    if (sqlite3_open_v2(uriOf(_path, "immutable=1").c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) == SQLITE_OK)
+        readAll(database, _values);
+    sqlite3_close(database);
 }
 
 void Store::close() {
     sqlite3_close(std::exchange(_database, nullptr));
 }
 
-void Store::setAside() {
+/// Fails where the store can't be written.
+bool Store::setAside() {
+    std::error_code failed;
+    std::string aside = _path + ".damaged";
+    for (int number = 2; std::filesystem::exists(aside, failed); ++number)
+        aside = fmt::format("{}.damaged{}", _path, number);
+    if (std::filesystem::rename(_path, aside, failed); failed)
+        return false;
     close();
     _values.clear();
-    std::error_code ignored;
-    std::string aside = _path + ".damaged";
-    for (int number = 2; std::filesystem::exists(aside, ignored); ++number)
-        aside = fmt::format("{}.damaged{}", _path, number);
-    for (const char* ending : {"", "-wal", "-shm"})
-        std::filesystem::rename(_path + ending, aside + ending, ignored);
+    for (const char* ending : {"-wal", "-shm"})
+        std::filesystem::rename(_path + ending, aside + ending, failed);
     logError("{} is damaged; it is kept as {}", _path, aside);
+    return true;
 }
 
-void Store::giveUp() {
-    logError("{} can't be written ({}); progress will not be saved", _path, sqlite3_errmsg(_database));
+void Store::giveUp(int status) {
+    _saving = whyNotSaving(status);
+    logError("{} can't be written ({}); progress will not be saved", _path, sqlite3_errstr(status));
     close();
+}
+
+Store::Saving Store::whyNotSaving(int status) const {
+    const int error = sqlite3_system_errno(_database);
+    if (status == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        return Saving::DiskIsFull;
+    const std::string folder = std::filesystem::path(_path).parent_path();
+    if (access(folder.empty() ? "." : folder.c_str(), W_OK) == 0)
+        return Saving::Failed;
+    if (errno == EROFS)
+        return Saving::FolderIsReadOnly;
+    return errno == EACCES || errno == EPERM ? Saving::FolderIsNotAllowed : Saving::Failed;
 }
 
 std::optional<double> Store::get(const std::string& key) const {
@@ -132,7 +197,7 @@ void Store::flush() {
     else if (sqlite3_errcode(_database) == SQLITE_BUSY)
         execute(_database, "ROLLBACK"); // Another process is writing; the next flush tries again.
     else
-        giveUp();
+        giveUp(sqlite3_errcode(_database));
 }
 
 bool Store::writeChanges() {

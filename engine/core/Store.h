@@ -15,7 +15,11 @@ namespace engine {
 /// a crash. Every value is a number: a flag is set when it is not 0, and what is no number counts as absent.
 class Store : public Service<Store> {
 public:
-    /// A damaged file is set aside and a new one begun. If it can't be written, the store lives in memory.
+    /// Whether what is set is kept, and if not, why.
+    enum class Saving { Yes, FolderIsReadOnly, DiskIsFull, FolderIsNotAllowed, Failed };
+
+    /// A damaged file is set aside and a new one begun. If it can't be written, the store reads what it holds, leaves
+    /// the folder as it found it and lives in memory.
     explicit Store(std::string path);
     ~Store();
 
@@ -28,12 +32,15 @@ public:
     void setFloat(const std::string& key, float value) { set(key, value); }
 
     void flush();
+    Saving saving() const { return _saving; }
 
 private:
     int open();
     void close();
-    void setAside();
-    void giveUp();
+    bool setAside();
+    void giveUp(int status);
+    Saving whyNotSaving(int status) const;
+    void readAsItIs();
     bool writeChanges();
     std::optional<double> get(const std::string& key) const;
     void set(const std::string& key, double value);
@@ -42,6 +49,7 @@ private:
     sqlite3* _database = nullptr;
     std::map<std::string, double> _values;
     std::set<std::string> _changed;
+    Saving _saving = Saving::Yes;
 };
 
 inline Store& store() {

@@ -1,5 +1,6 @@
 #include "core/Store.h"
 #include "support/ErrorWatch.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +13,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -85,5 +87,68 @@ TEST_F(Storing, AStoreThatCannotBeWrittenIsReportedOnceAndWorksFromMemory) {
         store.flush();
         EXPECT_EQ(store.getInt("coins"), coins);
     }
+    EXPECT_EQ(store.saving(), Store::Saving::Failed);
     EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("can't be written")));
+}
+
+TEST_F(Storing, AStoreOnADiskThatTakesNoWritesIsReadAndTheDiskLeftAsItWas) {
+    enum class Held { Store, Damage, Nothing };
+    struct Disk {
+        const char* name;
+        Held held;
+        void (SmallDisk::*close)();
+        Store::Saving saving;
+    };
+    for (const auto& [name, held, close, saving] :
+         {Disk{"read-only", Held::Store, &SmallDisk::makeReadOnly, Store::Saving::FolderIsReadOnly},
+          Disk{"damaged", Held::Damage, &SmallDisk::makeReadOnly, Store::Saving::FolderIsReadOnly},
+          Disk{"full", Held::Store, &SmallDisk::fill, Store::Saving::DiskIsFull},
+          Disk{"new", Held::Nothing, &SmallDisk::fill, Store::Saving::DiskIsFull}}) {
+        SCOPED_TRACE(name);
+        SmallDisk disk(folder.path(name));
+        if (!disk.missing().empty())
+            GTEST_SKIP() << "No disk of its own: " << disk.missing();
+        if (held == Held::Store) {
+            Store store(disk.path("settings.db"));
+            store.setInt("day", 4);
+            store.setInt("coins", 321);
+        } else if (held == Held::Damage) {
+            folder.write(fs::path(name) / "settings.db", std::string(5000, 'x'));
+        }
+        (disk.*close)();
+        const std::set<std::string> before = disk.names();
+        {
+            Store store(disk.path("settings.db"));
+            EXPECT_EQ(store.getInt("day"), held == Held::Store ? 4 : 0);
+            EXPECT_EQ(store.getInt("coins"), held == Held::Store ? 321 : 0);
+            EXPECT_EQ(store.saving(), saving);
+            store.setInt("coins", 400);
+            store.flush();
+            EXPECT_EQ(store.getInt("coins"), 400);
+        }
+        EXPECT_EQ(disk.names(), before);
+        EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("can't be written")));
+    }
+}
+
+TEST_F(Storing, ADiskThatFillsUpInPlayEndsTheSavingAndKeepsWhatWasSaved) {
+    SmallDisk disk(folder.path("disk"));
+    if (!disk.missing().empty())
+        GTEST_SKIP() << "No disk of its own: " << disk.missing();
+    {
+        Store store(disk.path("settings.db"));
+        store.setInt("day", 4);
+        store.flush();
+        disk.fill();
+        for (int coins = 1; store.saving() == Store::Saving::Yes && coins < 1000; ++coins) {
+            store.setInt("coins", coins);
+            store.flush();
+        }
+        EXPECT_EQ(store.saving(), Store::Saving::DiskIsFull);
+        EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("can't be written")));
+    }
+    std::filesystem::remove(disk.path("filler"));
+    const Store store(disk.path("settings.db"));
+    EXPECT_EQ(store.getInt("day"), 4);
+    EXPECT_EQ(store.saving(), Store::Saving::Yes);
 }

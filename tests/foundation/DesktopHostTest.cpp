@@ -4,6 +4,7 @@
 #include "ScopedVariable.h"
 #include "services/ZorvSDK.h"
 #include "support/Child.h"
+#include "support/SmallDisk.h"
 
 #include <sys/wait.h>
 
@@ -114,6 +115,36 @@ TEST_F(Desktop, TheParentsPageNamesBothFoldersInEitherLanguage) {
         EXPECT_THAT(shown(), ElementsAre(AllOf(HasSubstr(promise), HasSubstr(album), HasSubstr(device.data().path()))));
         child.tap("Btn_OK");
         EXPECT_THAT(shown(), IsEmpty());
+    }
+}
+
+TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSaved) {
+    struct Disk {
+        void (SmallDisk::*close)();
+        const char* shot;
+        const char* english;
+        const char* chinese;
+    };
+    for (const auto& [close, shot, english, chinese] :
+         {Disk{&SmallDisk::makeReadOnly, "parents-page-read-only", "not being saved: the folder is read-only",
+               "没有保存：文件夹是只读的"},
+          Disk{&SmallDisk::fill, "parents-page-full", "not being saved: the disk is full", "没有保存：磁盘已满"}}) {
+        SmallDisk disk(device.data().path());
+        if (!disk.missing().empty())
+            GTEST_SKIP() << "No disk of its own: " << disk.missing();
+        (disk.*close)();
+        host.reset();
+        SetUp();
+        EXPECT_THAT(device.takeErrors(), ElementsAre(HasSubstr("can't be written")));
+        for (const auto& [language, words] : {std::pair{Language::English, english}, {Language::Chinese, chinese}}) {
+            setLanguage(device.options().language = language);
+            sdk().showParentsMail();
+            child.wait(0.5f);
+            device.shoot(shot);
+            EXPECT_THAT(shown(),
+                        ElementsAre(AllOf(HasSubstr(words), HasSubstr(device.data().path()), HasSubstr(album))));
+            child.tap("Btn_OK");
+        }
     }
 }
 
