@@ -39,11 +39,11 @@ struct Desktop : FoundationTest {
 
     static ZorvSDK& sdk() { return *ZorvSDK::getInstance(); }
 
-    /// As the photo pop-up does it.
+    /// As the photo pop-up does it. Notes whether the album kept it.
     std::string savePhoto(const std::string& content) {
         const std::string name = sdk().getCaptureImgPath();
         device.data().write(name, content);
-        sdk().flushCapturePicture(device.data().path(name));
+        albumKeptIt = sdk().flushCapturePicture(device.data().path(name));
         return device.data().path(name);
     }
 
@@ -66,6 +66,7 @@ struct Desktop : FoundationTest {
     ScopedVariable path{"PATH", home.path()};
     Child child{device};
     std::optional<desktop::DesktopHost> host;
+    bool albumKeptIt = false;
 };
 
 /// A disk of a few pages over a folder, while it lasts.
@@ -92,8 +93,10 @@ private:
 };
 
 TEST_F(Desktop, EveryPhotoGetsAPlaceOfItsOwnInTheAlbum) {
-    for (const char* photo : {"one", "two", "three"})
+    for (const char* photo : {"one", "two", "three"}) {
         EXPECT_FALSE(fs::exists(savePhoto(photo)));
+        EXPECT_TRUE(albumKeptIt);
+    }
     std::vector<std::string> kept;
     for (const auto& file : fs::directory_iterator(album))
         kept.push_back(contentOf(file));
@@ -128,6 +131,7 @@ TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
 TEST_F(Desktop, AnAlbumThatCannotBeWrittenIsReportedAndThePhotoIsNotLost) {
     std::ofstream(album) << "a file in its way";
     EXPECT_EQ(contentOf(savePhoto("doll")), "doll");
+    EXPECT_FALSE(albumKeptIt);
     EXPECT_THAT(shown(), ElementsAre(HasSubstr("could not be saved")));
 }
 
@@ -137,6 +141,7 @@ TEST_F(Desktop, APhotoThatDoesNotFitOnTheDiskLeavesNothingInTheAlbum) {
         GTEST_SKIP() << "No small disk could be mounted: " << disk.error();
     const std::string photo(100'000, 'x');
     EXPECT_EQ(contentOf(savePhoto(photo)), photo);
+    EXPECT_FALSE(albumKeptIt);
     EXPECT_TRUE(fs::is_empty(album));
     EXPECT_THAT(shown(), ElementsAre(HasSubstr("could not be saved")));
 }

@@ -94,7 +94,11 @@ void PhotoForm::onSaveTapped() {
 }
 
 void PhotoForm::saveCapturePicture() {
-    if (!timers().isScheduled(kSaveTimer))
+    if (timers().isScheduled(kSaveTimer))
+        return;
+    if (!_kept.empty())
+        timers().once(kSaveTimer, 0, [this] { handToHost(_kept); });
+    else
         timers().once(kSaveTimer, 0,
                       [this, name = ZorvSDK::getInstance()->getCaptureImgPath()] { finishSaving(name); });
 }
@@ -102,6 +106,8 @@ void PhotoForm::saveCapturePicture() {
 void PhotoForm::finishSaving(const std::string& name) {
     const std::optional<std::string> path = files().prepareWritable(name);
     if (path && _photo->read().saveJpeg(*path)) {
+        if (ZorvSDK::getInstance()->flushCapturePicture(*path))
+            _kept = *path;
         handToHost(*path);
         return;
     }
@@ -111,11 +117,10 @@ void PhotoForm::finishSaving(const std::string& name) {
 
 void PhotoForm::handToHost(const std::string& path) {
     ZorvSDK* host = ZorvSDK::getInstance();
-    host->flushCapturePicture(path);
     if (std::exchange(_sharePending, false))
         host->share();
     else if (std::exchange(_emailPending, false))
         host->shareToEmail(path);
     else
-        _saved = true;
+        _saved = !_kept.empty();
 }

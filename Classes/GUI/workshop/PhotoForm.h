@@ -18,7 +18,8 @@ private:
     void framePhoto(engine::Node* box);
 
     void onSaveTapped();
-    /// The file is written in the next step. Whatever is asked until then is served by that one file.
+    /// The file is written in the next step. Whatever is asked until then is served by that one file, and once the
+    /// album has kept it, whatever is asked later too.
     void saveCapturePicture();
     void finishSaving(const std::string& name);
     void handToHost(const std::string& path);
@@ -27,6 +28,8 @@ private:
     engine::RenderTarget* _photo = nullptr;
     bool _sharePending = false;
     bool _emailPending = false;
+    /// The file that the album has kept; empty until it has.
+    std::string _kept;
     /// By the save button.
     bool _saved = false;
 };
