@@ -161,13 +161,16 @@ TEST_F(PhotoTest, OneFileServesWhateverIsAskedWhileItIsWritten) {
     EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
 }
 
-TEST_F(PhotoTest, APhotoThatWasNotWrittenIsNotHandedOnAndTheNextPressTriesAgain) {
+TEST_F(PhotoTest, APhotoThatWasNotWrittenIsReportedAndNotHandedOnAndTheNextPressTriesAgain) {
     takePhoto();
     std::filesystem::create_directory(files().writablePath() + "folder.jpg");
     for (const std::string name : {"", "../outside.jpg", "folder.jpg"}) {
         device.host().answer("getCaptureImgPath", name);
-        press("Btn_Photos");
-        press("Btn_Share");
+        for (const char* button : {"Btn_Photos", "Btn_Share"}) {
+            press(button);
+            device.shoot("photo-not-saved");
+            EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_NOT_SAVED) << name << " " << button;
+        }
         EXPECT_THAT(device.takeErrors(), testing::SizeIs(2)) << name;
     }
     EXPECT_EQ(calls(kAlbum), 0);

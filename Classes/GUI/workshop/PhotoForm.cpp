@@ -88,7 +88,11 @@ void PhotoForm::onSaveTapped() {
         saveCapturePicture();
         return;
     }
-    AlertDialog* dialog = AlertDialog::createDialog(MESSAGE_ID_PHOTO_SAVED, false);
+    tell(MESSAGE_ID_PHOTO_SAVED);
+}
+
+void PhotoForm::tell(MESSAGE_ID message) {
+    AlertDialog* dialog = AlertDialog::createDialog(message, false);
     dialog->setIsAutoHideBanner(true);
     dialog->show();
 }
@@ -113,6 +117,7 @@ void PhotoForm::finishSaving(const std::string& name) {
     }
     logError("The photo could not be written to \"{}\"", name);
     _sharePending = _emailPending = false;
+    tell(MESSAGE_ID_PHOTO_NOT_SAVED);
 }
 
 void PhotoForm::handToHost(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Entity/Message.h"
 #include "GUI/PopupForm.h"
 
 /// Photographs one screen as it opens, without the menu bar and with the logo in a corner, and shows the picture in a
@@ -23,6 +24,7 @@ private:
     void saveCapturePicture();
     void finishSaving(const std::string& name);
     void handToHost(const std::string& path);
+    void tell(MESSAGE_ID message);
 
     WINDOW_ID _subject;
     engine::RenderTarget* _photo = nullptr;
