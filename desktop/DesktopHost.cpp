@@ -70,10 +70,10 @@ DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
 
     hostBridge().offer("getCaptureImgPath", "()Ljava/lang/String;",
                        [](const auto&) { return std::string(kCaptureName); });
-    hostBridge().offer("flushCameraEnviroment", kTakesText, [this](const std::vector<HostValue>& arguments) {
-        keepPhoto(std::get<std::string>(arguments.at(0)));
-        return HostValue{};
-    });
+    hostBridge().offer("flushCameraEnviroment", "(Ljava/lang/String;)Z",
+                       [this](const std::vector<HostValue>& arguments) {
+                           return HostValue{keepPhoto(std::get<std::string>(arguments.at(0)))};
+                       });
     offer("share", "()V", [this] { handPhotoTo({"xdg-open"}); });
     // The path that comes with it is where the photo was before it went to the album.
     offer("sendEmail", kTakesText, [this] { handPhotoTo({"xdg-email", "--subject", "Hestrow", "--attach"}); });
@@ -87,14 +87,15 @@ void DesktopHost::showParentsPage() {
     HostDialog::tell(kParentsPage(progress, _album.folder().string()));
 }
 
-void DesktopHost::keepPhoto(const fs::path& photo) {
+bool DesktopHost::keepPhoto(const fs::path& photo) {
     if (const auto place = _album.add(photo)) {
         _photo = inFull(*place);
-        return;
+        return true;
     }
     std::error_code ignored;
     _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
     HostDialog::tell(kPhotoNotKept(_album.folder().string()));
+    return false;
 }
 
 void DesktopHost::handPhotoTo(std::vector<std::string> command) {

@@ -14,7 +14,8 @@ public:
 
 private:
     void showParentsPage();
-    void keepPhoto(const std::filesystem::path& photo);
+    /// Whether the album has it now.
+    bool keepPhoto(const std::filesystem::path& photo);
     void handPhotoTo(std::vector<std::string> command);
 
     PhotoAlbum _album;

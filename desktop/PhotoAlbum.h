@@ -13,7 +13,7 @@ public:
     const std::filesystem::path& folder() const { return _folder; }
 
     /// Moves the photo in under a name that no file has yet, and answers with its new place. When that fails the
-    /// photo stays where it was.
+    /// photo stays where it was, and the album is as before.
     std::optional<std::filesystem::path> add(const std::filesystem::path& photo) const;
 
 private:

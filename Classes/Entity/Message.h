@@ -16,6 +16,7 @@ enum MESSAGE_ID : int {
     MESSAGE_ID_PAY_CHECK_TEXT = 20,
     MESSAGE_ID_MATCH_RESULT = 21,
     MESSAGE_ID_PHOTO_SAVED = 22,
+    MESSAGE_ID_PHOTO_NOT_SAVED = 23,
 };
 
 /// What a dialog says, in both languages.

@@ -33,9 +33,12 @@ T answerOr(const HostValue& answer, T fallback) {
     return std::holds_alternative<T>(answer) ? std::get<T>(answer) : fallback;
 }
 
-bool ask(const char* name) {
-    const HostValue answer = tell(name, "()Z");
+bool isYes(const HostValue& answer) {
     return answerOr(answer, false) || answerOr(answer, 0) != 0;
+}
+
+bool ask(const char* name) {
+    return isYes(tell(name, "()Z"));
 }
 
 /// Traces whether the host has a method, and hands its name on.
@@ -126,8 +129,13 @@ std::string ZorvSDK::getCaptureImgPath() {
     return answerOr(tell("getCaptureImgPath", "()Ljava/lang/String;"), std::string());
 }
 
-void ZorvSDK::flushCapturePicture(const std::string& path) {
-    tell("flushCameraEnviroment", kTakesText, {path});
+bool ZorvSDK::flushCapturePicture(const std::string& path) {
+    constexpr const char* kAlbum = "flushCameraEnviroment";
+    constexpr const char* kAnswers = "(Ljava/lang/String;)Z";
+    if (hostBridge().find(kAlbum, kAnswers))
+        return isYes(tell(kAlbum, kAnswers, {path}));
+    tell(kAlbum, kTakesText, {path});
+    return true;
 }
 
 void ZorvSDK::share(const std::string& /*text*/) {

@@ -37,8 +37,9 @@ public:
 
     /// Where to write the next photo, below the writable folder.
     std::string getCaptureImgPath();
-    /// Has the host put a photo that was just written into the album.
-    void flushCapturePicture(const std::string& path);
+    /// Has the host put a photo that was just written into the album, and answers whether it kept it there. A host
+    /// that does not say is taken to have kept it.
+    bool flushCapturePicture(const std::string& path);
     /// Shares the last photo. The host takes no text.
     void share(const std::string& text = "");
     void shareToEmail(const std::string& path);

@@ -6,8 +6,11 @@
 #include "support/Child.h"
 #include "support/SmallDisk.h"
 
+#include <sys/mount.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 using namespace engine;
@@ -37,11 +40,11 @@ struct Desktop : FoundationTest {
 
     static ZorvSDK& sdk() { return *ZorvSDK::getInstance(); }
 
-    /// As the photo pop-up does it.
+    /// As the photo pop-up does it. Notes whether the album kept it.
     std::string savePhoto(const std::string& content) {
         const std::string name = sdk().getCaptureImgPath();
         device.data().write(name, content);
-        sdk().flushCapturePicture(device.data().path(name));
+        albumKeptIt = sdk().flushCapturePicture(device.data().path(name));
         return device.data().path(name);
     }
 
@@ -64,11 +67,37 @@ struct Desktop : FoundationTest {
     ScopedVariable path{"PATH", home.path()};
     Child child{device};
     std::optional<desktop::DesktopHost> host;
+    bool albumKeptIt = false;
+};
+
+/// A disk of a few pages over a folder, while it lasts.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::string& folder) : _folder(folder) {
+        fs::create_directories(folder);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0)
+            _error = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (_error.empty())
+            umount2(_folder.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Why it could not be made; empty when it was.
+    const std::string& error() const { return _error; }
+
+private:
+    std::string _folder;
+    std::string _error;
 };
 
 TEST_F(Desktop, EveryPhotoGetsAPlaceOfItsOwnInTheAlbum) {
-    for (const char* photo : {"one", "two", "three"})
+    for (const char* photo : {"one", "two", "three"}) {
         EXPECT_FALSE(fs::exists(savePhoto(photo)));
+        EXPECT_TRUE(albumKeptIt);
+    }
     std::vector<std::string> kept;
     for (const auto& file : fs::directory_iterator(album))
         kept.push_back(contentOf(file));
@@ -103,6 +132,18 @@ TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
 TEST_F(Desktop, AnAlbumThatCannotBeWrittenIsReportedAndThePhotoIsNotLost) {
     std::ofstream(album) << "a file in its way";
     EXPECT_EQ(contentOf(savePhoto("doll")), "doll");
+    EXPECT_FALSE(albumKeptIt);
+    EXPECT_THAT(shown(), ElementsAre(HasSubstr("could not be saved")));
+}
+
+TEST_F(Desktop, APhotoThatDoesNotFitOnTheDiskLeavesNothingInTheAlbum) {
+    const SmallDisk disk(album);
+    if (!disk.error().empty())
+        GTEST_SKIP() << "No small disk could be mounted: " << disk.error();
+    const std::string photo(100'000, 'x');
+    EXPECT_EQ(contentOf(savePhoto(photo)), photo);
+    EXPECT_FALSE(albumKeptIt);
+    EXPECT_TRUE(fs::is_empty(album));
     EXPECT_THAT(shown(), ElementsAre(HasSubstr("could not be saved")));
 }
 

@@ -23,7 +23,8 @@ const std::vector<Methods> kMethods{
       "isNativeWithPop", "canGoolge"}},
     {"()I", 0, {"GetBannerHeight"}},
     {"()Ljava/lang/String;", std::string("photo.jpg"), {"getCaptureImgPath"}},
-    {"(Ljava/lang/String;)V", {}, {"sendEmail", "flushCameraEnviroment", "censusEventTimes"}},
+    {"(Ljava/lang/String;)V", {}, {"sendEmail", "censusEventTimes"}},
+    {"(Ljava/lang/String;)Z", true, {"flushCameraEnviroment"}},
     {"(IIII)V", {}, {"showOptAD"}},
     {"(IIIII)V", {}, {"showNativeAdWithRect"}},
 };

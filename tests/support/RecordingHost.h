@@ -18,7 +18,8 @@ public:
     /// Offers the methods to the running engine.
     void attach();
 
-    /// Until then a method answers false, 0 or nothing; the photo's path is "photo.jpg".
+    /// Until then a method answers false, 0 or nothing; the photo's path is "photo.jpg", and the album keeps each
+    /// photo.
     void answer(const std::string& method, engine::HostValue value) { _answers[method] = std::move(value); }
     /// The host has no such method from now on.
     void withdraw(const std::string& method);

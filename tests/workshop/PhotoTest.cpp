@@ -43,6 +43,22 @@ protected:
         child.wait(0.1f);
     }
 
+    void closePhoto() {
+        child.tap("Btn_Close");
+        child.waitUntil([] { return !shown<PhotoForm>(); });
+    }
+
+    /// The notice that is shown, which is then answered; 0 when there is none.
+    int dismissNotice() {
+        const AlertDialog* notice = shown<AlertDialog>();
+        if (!notice)
+            return 0;
+        const int message = notice->getMsgID();
+        child.tapWhenReady("Btn_OK");
+        child.waitUntil([] { return !shown<AlertDialog>(); });
+        return message;
+    }
+
     int calls(const char* method) { return device.host().count(method); }
     std::string lastPath(const char* method) {
         return std::get<std::string>(device.host().callsOf(method).back().arguments.at(0));
@@ -83,7 +99,7 @@ TEST_F(PhotoTest, TheJpegShowsTheDollAndTheLogoButNotTheMenuBar) {
     EXPECT_LT(changedShare(*photo, bare, coinBoard, 20), 0.02f);
 }
 
-TEST_F(PhotoTest, OnlyTheSaveButtonCountsAsSavingAndItSavesOnce) {
+TEST_F(PhotoTest, APhotoGoesToTheAlbumOnceAndOnlyTheSaveButtonCountsAsSaving) {
     takePhoto();
     press("Btn_Share");
     press("Btn_Email");
@@ -93,8 +109,44 @@ TEST_F(PhotoTest, OnlyTheSaveButtonCountsAsSavingAndItSavesOnce) {
     press("Btn_Photos");
     EXPECT_FALSE(shown<AlertDialog>());
     press("Btn_Photos");
-    EXPECT_TRUE(shown<AlertDialog>());
+    device.shoot("photo-saved");
+    EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
+    EXPECT_EQ(calls(kAlbum), 1);
+
+    closePhoto();
+    takePhoto();
+    press("Btn_Email");
+    EXPECT_EQ(calls(kAlbum), 2);
+}
+
+TEST_F(PhotoTest, APhotoIsSavedOnlyOnceTheAlbumHasKeptIt) {
+    device.host().answer(kAlbum, false);
+    takePhoto();
+    press("Btn_Photos");
+    press("Btn_Photos");
+    EXPECT_FALSE(shown<AlertDialog>());
+    EXPECT_EQ(calls(kAlbum), 2);
+
+    device.host().answer(kAlbum, true);
+    press("Btn_Photos");
+    press("Btn_Photos");
+    EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
     EXPECT_EQ(calls(kAlbum), 3);
+}
+
+TEST_F(PhotoTest, AHostThatDoesNotSayWhetherItKeptThePhotoIsTakenToHaveKeptIt) {
+    int handed = 0;
+    device.host().withdraw(kAlbum);
+    hostBridge().offer(kAlbum, "(Ljava/lang/String;)V", [&](const auto&) {
+        ++handed;
+        return HostValue{};
+    });
+    takePhoto();
+    press("Btn_Share");
+    press("Btn_Photos");
+    press("Btn_Photos");
+    EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
+    EXPECT_EQ(handed, 1);
 }
 
 TEST_F(PhotoTest, OneFileServesWhateverIsAskedWhileItIsWritten) {
@@ -104,17 +156,21 @@ TEST_F(PhotoTest, OneFileServesWhateverIsAskedWhileItIsWritten) {
     EXPECT_EQ(calls("share"), 1);
 
     pressBoth("Btn_Share", "Btn_Photos");
-    EXPECT_EQ(calls(kAlbum), 2);
     EXPECT_EQ(calls("share"), 1);
+    press("Btn_Photos");
+    EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
 }
 
-TEST_F(PhotoTest, APhotoThatWasNotWrittenIsNotHandedOnAndTheNextPressTriesAgain) {
+TEST_F(PhotoTest, APhotoThatWasNotWrittenIsReportedAndNotHandedOnAndTheNextPressTriesAgain) {
     takePhoto();
     std::filesystem::create_directory(files().writablePath() + "folder.jpg");
     for (const std::string name : {"", "../outside.jpg", "folder.jpg"}) {
         device.host().answer("getCaptureImgPath", name);
-        press("Btn_Photos");
-        press("Btn_Share");
+        for (const char* button : {"Btn_Photos", "Btn_Share"}) {
+            press(button);
+            device.shoot("photo-not-saved");
+            EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_NOT_SAVED) << name << " " << button;
+        }
         EXPECT_THAT(device.takeErrors(), testing::SizeIs(2)) << name;
     }
     EXPECT_EQ(calls(kAlbum), 0);

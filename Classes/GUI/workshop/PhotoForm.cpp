@@ -88,13 +88,21 @@ void PhotoForm::onSaveTapped() {
         saveCapturePicture();
         return;
     }
-    AlertDialog* dialog = AlertDialog::createDialog(MESSAGE_ID_PHOTO_SAVED, false);
+    tell(MESSAGE_ID_PHOTO_SAVED);
+}
+
+void PhotoForm::tell(MESSAGE_ID message) {
+    AlertDialog* dialog = AlertDialog::createDialog(message, false);
     dialog->setIsAutoHideBanner(true);
     dialog->show();
 }
 
 void PhotoForm::saveCapturePicture() {
-    if (!timers().isScheduled(kSaveTimer))
+    if (timers().isScheduled(kSaveTimer))
+        return;
+    if (!_kept.empty())
+        timers().once(kSaveTimer, 0, [this] { handToHost(_kept); });
+    else
         timers().once(kSaveTimer, 0,
                       [this, name = ZorvSDK::getInstance()->getCaptureImgPath()] { finishSaving(name); });
 }
@@ -102,20 +110,22 @@ void PhotoForm::saveCapturePicture() {
 void PhotoForm::finishSaving(const std::string& name) {
     const std::optional<std::string> path = files().prepareWritable(name);
     if (path && _photo->read().saveJpeg(*path)) {
+        if (ZorvSDK::getInstance()->flushCapturePicture(*path))
+            _kept = *path;
         handToHost(*path);
         return;
     }
     logError("The photo could not be written to \"{}\"", name);
     _sharePending = _emailPending = false;
+    tell(MESSAGE_ID_PHOTO_NOT_SAVED);
 }
 
 void PhotoForm::handToHost(const std::string& path) {
     ZorvSDK* host = ZorvSDK::getInstance();
-    host->flushCapturePicture(path);
     if (std::exchange(_sharePending, false))
         host->share();
     else if (std::exchange(_emailPending, false))
         host->shareToEmail(path);
     else
-        _saved = true;
+        _saved = !_kept.empty();
 }

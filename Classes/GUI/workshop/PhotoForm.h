@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Entity/Message.h"
 #include "GUI/PopupForm.h"
 
 /// Photographs one screen as it opens, without the menu bar and with the logo in a corner, and shows the picture in a
@@ -18,15 +19,19 @@ private:
     void framePhoto(engine::Node* box);
 
     void onSaveTapped();
-    /// The file is written in the next step. Whatever is asked until then is served by that one file.
+    /// The file is written in the next step. Whatever is asked until then is served by that one file, and once the
+    /// album has kept it, whatever is asked later too.
     void saveCapturePicture();
     void finishSaving(const std::string& name);
     void handToHost(const std::string& path);
+    void tell(MESSAGE_ID message);
 
     WINDOW_ID _subject;
     engine::RenderTarget* _photo = nullptr;
     bool _sharePending = false;
     bool _emailPending = false;
+    /// The file that the album has kept; empty until it has.
+    std::string _kept;
     /// By the save button.
     bool _saved = false;
 };
