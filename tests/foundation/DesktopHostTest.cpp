@@ -6,11 +6,8 @@
 #include "support/Child.h"
 #include "support/SmallDisk.h"
 
-#include <sys/mount.h>
 #include <sys/wait.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 
 using namespace engine;
@@ -70,29 +67,6 @@ struct Desktop : FoundationTest {
     bool albumKeptIt = false;
 };
 
-/// A disk of a few pages over a folder, while it lasts.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::string& folder) : _folder(folder) {
-        fs::create_directories(folder);
-        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0)
-            _error = std::strerror(errno);
-    }
-    ~SmallDisk() {
-        if (_error.empty())
-            umount2(_folder.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    /// Why it could not be made; empty when it was.
-    const std::string& error() const { return _error; }
-
-private:
-    std::string _folder;
-    std::string _error;
-};
-
 TEST_F(Desktop, EveryPhotoGetsAPlaceOfItsOwnInTheAlbum) {
     for (const char* photo : {"one", "two", "three"}) {
         EXPECT_FALSE(fs::exists(savePhoto(photo)));
@@ -138,9 +112,9 @@ TEST_F(Desktop, AnAlbumThatCannotBeWrittenIsReportedAndThePhotoIsNotLost) {
 
 TEST_F(Desktop, APhotoThatDoesNotFitOnTheDiskLeavesNothingInTheAlbum) {
     const SmallDisk disk(album);
-    if (!disk.error().empty())
-        GTEST_SKIP() << "No small disk could be mounted: " << disk.error();
-    const std::string photo(100'000, 'x');
+    if (!disk.missing().empty())
+        GTEST_SKIP() << "No disk of its own: " << disk.missing();
+    const std::string photo(400'000, 'x');
     EXPECT_EQ(contentOf(savePhoto(photo)), photo);
     EXPECT_FALSE(albumKeptIt);
     EXPECT_TRUE(fs::is_empty(album));
