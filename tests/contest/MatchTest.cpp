@@ -120,15 +120,36 @@ TEST_F(MatchTest, TheBasketFollowsArrowsAndFingerWithinItsBandOnceThePlayHasBegu
     EXPECT_FALSE(Child::sees("Img_Resume"));
 
     child.wait(3);
-    for (const auto& [arrow, end] : {std::pair{"Img_Arrow_Left", 50.f}, {"Img_Arrow_Right", windowSize().width - 50}}) {
-        child.press(arrow);
-        child.wait(1.5f);
-        child.release();
-        EXPECT_EQ(basketX(), end);
-    }
     child.drag("Img_Basket", Vec2{300, 120});
     child.wait(0.5f);
     EXPECT_NEAR(basketX(), 300, 20);
+}
+
+TEST_F(MatchTest, TheBasketStopsShortOfTheArrowsAndCatchesWhateverFalls) {
+    inEveryWindow([&] {
+        MatchGameForm* match = startMatch();
+        const Rect left = Child::look("Img_Arrow_Left")->worldBounds();
+        const Rect right = Child::look("Img_Arrow_Right")->worldBounds();
+        float reach[2] = {};
+        for (const char* arrow : {"Img_Arrow_Left", "Img_Arrow_Right"}) {
+            child.press(arrow);
+            child.wait(1.5f);
+            child.release();
+            const bool toLeft = arrow == std::string("Img_Arrow_Left");
+            const Rect basket = Child::look("Img_Basket")->worldBounds();
+            // Against the arrow, and no further.
+            EXPECT_NEAR(toLeft ? basket.x : basket.right(), toLeft ? left.right() : right.x, 20) << arrow;
+            EXPECT_TRUE(toLeft ? basket.x >= left.right() : basket.right() <= right.x) << arrow;
+            const Rect zone = Child::look("Panel_Basket")->worldBounds();
+            reach[toLeft ? 0 : 1] = toLeft ? zone.x : zone.right();
+            device.shoot(toLeft ? "match-left" : "match-right");
+        }
+        for (int waves = 0; waves < 20; ++waves) {
+            child.wait(1);
+            for (const Image* item : match->items())
+                EXPECT_TRUE(item->x() >= reach[0] && item->x() <= reach[1]) << item->x();
+        }
+    });
 }
 
 TEST_F(MatchTest, TheScoreStaysOnTheBarAndEachStarIsEarnedOnce) {

@@ -223,6 +223,23 @@ TEST_F(ShowcaseTest, SavedIdsThatNameNothingFittingLeaveTheDefaults) {
     }
 }
 
+TEST_F(ShowcaseTest, TheTabsStandWhollyInsideTheWindow) {
+    inEveryWindow([&] {
+        goTo(WINDOW_ID_REWARD_SHOW);
+        child.wait(1);
+        device.shoot("showcase-tabs");
+        // The rail runs off the edge, and the tabs keep clear of it.
+        const Rect window = Rect::of(windowSize()).grownBy(-8);
+        for (int number = 1; number <= 4; ++number) {
+            auto* tab = Child::look<Widget>(fmt::format("Img_ItemBg_{}", number));
+            const Rect box = tab->worldBounds();
+            EXPECT_LE(box.right(), window.right()) << number;
+            EXPECT_GE(box.y, window.y) << number;
+            EXPECT_EQ(Child::widgetAt(box.center()), tab) << number;
+        }
+    });
+}
+
 TEST_F(ShowcaseTest, EveryRewardCanBeShownInEveryWindow) {
     int round = 0;
     inEveryWindow([&] {

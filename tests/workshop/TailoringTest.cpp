@@ -3,6 +3,8 @@
 #include "GUI/workshop/TailorForm.h"
 #include "HandiworkTest.h"
 
+#include <numeric>
+
 using namespace engine;
 
 namespace {
@@ -19,11 +21,14 @@ protected:
         child.wait(1.5f);
     }
 
-    void cutThrough(int piece, std::initializer_list<int> pots) {
+    void cutThrough(int piece, const std::vector<int>& pots) {
         child.press(at("Img_Tool_Item2"));
         for (const int pot : pots)
             child.moveTo(at(fmt::format("Img_Pot{}_{}", piece, pot)));
     }
+
+    /// The last dot of a piece of the first model's pattern.
+    static int lastDot(int piece) { return ItemList::getInstance()->getModelById(1)->TailorPotCount.at(piece - 1); }
 };
 
 TEST_F(TailoringTest, EveryModelIsDrawnAndCutWithoutAMiss) {
@@ -108,7 +113,7 @@ TEST_F(TailoringTest, AFailedStrokeUndoesAllButTheFirstDot) {
     EXPECT_LT(distance(at("Img_Tool_Item2"), at("Img_Pot1_1")), 0.1f);
 
     // A short cut to the last dot is no cut.
-    cutThrough(1, {7});
+    cutThrough(1, {lastDot(1)});
     child.release();
     child.wait(1);
     EXPECT_TRUE(Child::sees("Img_Material1"));
@@ -118,7 +123,9 @@ TEST_F(TailoringTest, AFailedStrokeUndoesAllButTheFirstDot) {
 TEST_F(TailoringTest, TheScissorsTakeNoTouchWhileAPieceFliesOff) {
     startAt(WINDOW_ID_TAILOR);
     placeScissors();
-    cutThrough(1, {2, 3, 4, 5, 6, 7});
+    std::vector<int> allDots(static_cast<size_t>(lastDot(1)) - 1);
+    std::iota(allDots.begin(), allDots.end(), 2);
+    cutThrough(1, allDots);
     child.release();
     child.tap(at("Img_Tool_Item2"));
     child.tap(at("Img_Tool_Item2"));
@@ -136,6 +143,74 @@ TEST_F(TailoringTest, WithoutAPatternThatCanBeFinishedTheToolsStayInTheirBoxes) 
         child.wait(3);
         EXPECT_FALSE(Child::canTouch("Panel_Tool/Panel_Item1"));
         EXPECT_FALSE(Form::guide()->isGuideShowing());
+    }
+}
+
+/// The pencil's outline alone, as the screen draws it, so that each dot can be held against it.
+class Outline {
+public:
+    Outline(Device& device, Node* screen, int model) {
+        Node* pattern = screen->search(fmt::format("Panel_Content{}", model));
+        for (const char* part : {"Panel_Material", "Img_Print", "Panel_DrawPot", "Panel_TailorPot"})
+            pattern->find(part)->setVisible(false);
+        pattern->find("Panel_DrawLine")->setVisible(true);
+        for (const auto& line : pattern->find("Panel_DrawLine")->children())
+            line->setVisible(true);
+        screen->search("Node_Halo")->setVisible(false);
+        Form::guide()->setVisible(false);
+        _picture = device.capture();
+    }
+
+    /// Whether the drawn line passes within a few points of a point of the world.
+    bool passesNear(Vec2 point) const {
+        const float pixels = kReach * view().pixelsPerPoint();
+        const Vec2 middle = view().toPixel(point);
+        for (float dy = -pixels; dy <= pixels; ++dy)
+            for (float dx = -pixels; dx <= pixels; ++dx)
+                if (dx * dx + dy * dy <= pixels * pixels && isInk(middle + Vec2{dx, dy}))
+                    return true;
+        return false;
+    }
+
+    /// Whether the dotted line from one dot to the next, which the scissors follow, keeps to the drawn line.
+    bool runsAlong(Vec2 from, Vec2 to) const {
+        const int samples = static_cast<int>(distance(from, to) / kReach) + 1;
+        for (int sample = 0; sample <= samples; ++sample)
+            if (!passesNear(from + (to - from) * (static_cast<float>(sample) / static_cast<float>(samples))))
+                return false;
+        return true;
+    }
+
+    static constexpr float kReach = 4;
+
+private:
+    bool isInk(Vec2 pixel) const {
+        const Color c = _picture.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+        return std::abs(c.r - kInk.r) + std::abs(c.g - kInk.g) + std::abs(c.b - kInk.b) < 40;
+    }
+
+    static constexpr Color kInk{91, 58, 74};
+    Bitmap _picture;
+};
+
+TEST_F(TailoringTest, EveryModelsCuttingLineFollowsItsOutline) {
+    enterGame();
+    for (const Model* model : ItemList::getInstance()->getModelList()) {
+        SCOPED_TRACE(model->Key);
+        show(WINDOW_ID_TAILOR, model->ID, 0);
+        child.wait(1);
+        const Outline outline(device, shown<TailorForm>(), model->ID);
+        for (int piece = 1; piece <= 4; ++piece) {
+            const int count = model->TailorPotCount.at(static_cast<size_t>(piece) - 1);
+            for (int pot = 2; pot <= count; ++pot) {
+                const Vec2 from = at(fmt::format("Img_Pot{}_{}", piece, pot - 1));
+                const Vec2 to = at(fmt::format("Img_Pot{}_{}", piece, pot));
+                EXPECT_TRUE(outline.runsAlong(from, to))
+                    << "between dots " << pot - 1 << " and " << pot << " of piece " << piece;
+            }
+        }
+        for (int pot = 1; pot <= std::ssize(model->LinePotCount); ++pot)
+            EXPECT_TRUE(outline.passesNear(at(fmt::format("Img_Pot{}", pot)))) << "pencil dot " << pot;
     }
 }
 

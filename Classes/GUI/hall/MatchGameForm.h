@@ -66,10 +66,14 @@ private:
     void onTouchBasketTick();
     Direction checkTouchMoveDirection(engine::Vec2 point) const;
     void onTouchTick();
+    /// Where the basket may go, and where it can catch what falls.
+    void measureBasketBand();
 
     engine::Node* _gamePanel = nullptr;
     engine::Widget* _basket = nullptr;
     engine::Node* _catchZone = nullptr;
+    std::pair<float, float> _basketBand;
+    std::pair<float, float> _catchBand;
     engine::Node* _countdown = nullptr;
     engine::Node* _pauseLayer = nullptr;
     /// A dialog of this screen is open, and no other may open over it.

@@ -12,7 +12,6 @@ constexpr auto kDragTimer = "drag";
 
 /// Points a frame. The basket rests once it is this near the finger.
 constexpr float kBasketStep = 20;
-constexpr float kBasketMargin = 50;
 
 } // namespace
 
@@ -29,6 +28,19 @@ void MatchGameForm::createBasket() {
         arrow->setTouchEnabled(true);
         arrow->setTouchHandler([this](Widget* sender, TouchPhase phase) { onTouchArrowCallback(sender, phase); });
     }
+    measureBasketBand();
+}
+
+void MatchGameForm::measureBasketBand() {
+    // The basket stands as low as the arrows, so it keeps between them.
+    const Rect basket = _basket->worldBounds();
+    const float x = _basket->worldPosition().x;
+    const Node* parent = _basket->parent();
+    const float left = find("Img_Arrow_Left")->worldBounds().right() + (x - basket.x);
+    const float right = find("Img_Arrow_Right")->worldBounds().x - (basket.right() - x);
+    _basketBand = {parent->toLocal({left, 0}).x, parent->toLocal({right, 0}).x};
+    const Rect zone = _catchZone->worldBounds();
+    _catchBand = {_basketBand.first + (zone.x - x), _basketBand.second + (zone.right() - x)};
 }
 
 void MatchGameForm::onTouchArrowCallback(Widget* arrow, TouchPhase phase) {
@@ -67,5 +79,5 @@ void MatchGameForm::onTouchTick() {
     if (gameState != State::Playing || moveDirection == kStill)
         return;
     const float step = moveDirection == kLeft ? -kBasketStep : kBasketStep;
-    _basket->setX(std::clamp(_basket->x() + step, kBasketMargin, width() - kBasketMargin));
+    _basket->setX(std::clamp(_basket->x() + step, _basketBand.first, _basketBand.second));
 }

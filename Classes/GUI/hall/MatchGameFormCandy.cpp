@@ -81,7 +81,9 @@ void MatchGameForm::wave() {
 
 void MatchGameForm::dropItem(const MatchLevelData& kind, int placeInWave) {
     auto* item = make<Image>(kind.image);
-    const int x = GTools::random(kEdgeMargin, static_cast<int>(width()) - 2 * kEdgeMargin);
+    // Only where the basket can catch it.
+    const auto [left, right] = _catchBand;
+    const int x = GTools::random(static_cast<int>(left), std::max(1, static_cast<int>(right - left)));
     item->setPosition({static_cast<float>(x), height() + kEdgeMargin});
     item->setTag(kind.type);
     item->runAction(sequence(delay(kStagger * static_cast<float>(placeInWave)),
