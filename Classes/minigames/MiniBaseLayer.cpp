@@ -172,8 +172,7 @@ void MiniBaseLayer::showPausePanel() {
         return;
     pauseMiniGame();
     closeBoard(pausePanel);
-    pausePanel = makePauseBoard(boardActions(), closeButtonPosition, [this] { resumeGame(); });
-    stage().runningScene()->addChild(pausePanel);
+    pausePanel = openBoard(makePauseBoard(boardActions(), closeButtonPosition, [this] { resumeGame(); }));
 }
 
 void MiniBaseLayer::showGameOverPanel() {
@@ -181,8 +180,17 @@ void MiniBaseLayer::showGameOverPanel() {
     gameState = kGameOver;
     panelState = PanelState::GameOver;
     refresh();
-    gameOverPanel = makeGameOverBoard(boardActions(), score, getTarget());
-    stage().runningScene()->addChild(gameOverPanel);
+    gameOverPanel = openBoard(makeGameOverBoard(boardActions(), score, getTarget()));
+}
+
+Widget* MiniBaseLayer::openBoard(Widget* board) {
+    // A board without its layout would hold the game still behind it, with nothing to touch and no way on.
+    if (board->isStandIn()) {
+        quitGame();
+        return nullptr;
+    }
+    stage().runningScene()->addChild(board);
+    return board;
 }
 
 void MiniBaseLayer::resumeGame() {

@@ -82,6 +82,9 @@ private:
     void showCountdownStep(int countdownStep);
     void onAddCoinCallback();
     mini::BoardActions boardActions();
+    /// Lays the board over the game, and answers it. A board whose layout is unusable is passed over: the game is left
+    /// as by its Quit, and the answer is null.
+    engine::Widget* openBoard(engine::Widget* board);
     void restoreVolumes() const;
 
     MINI_GAME_INDEX gameIndex;

@@ -2,6 +2,7 @@
 #include "MiniGameTest.h"
 #include "gfx/Renderer.h"
 #include "minigames/findcat/MiniFindCatScene.h"
+#include "minigames/pages/MiniLoadingLayer.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -124,6 +125,29 @@ TEST_P(EachMiniGame, CanBeLeftWhenItsFiguresAreDamaged) {
     }
     leave();
     EXPECT_THAT(results, ElementsAre(MINI_GAME_RESULT_PLAYED));
+    EXPECT_THAT(device.takeErrors(), testing::Not(IsEmpty()));
+}
+
+TEST_P(EachMiniGame, IsLeftAsFromItsBoardsWhenTheyAreDamaged) {
+    device.provide("Minigames/Mini_Game_Pause.json", "{\"na");
+    device.provide("Minigames/Mini_Game_GameOver.json", "");
+    start(GetParam());
+    child.wait(3);
+    child.tap("Button_Pause");
+    EXPECT_TRUE(shown<MiniLoadingLayer>()) << "as from the pause board's Quit";
+
+    choose(GetParam());
+    playUntil(playBadly, [] { return !game(); });
+    EXPECT_EQ(heard(EFFECT_MUSIC_GAMEOVER), 1);
+    EXPECT_TRUE(shown<MiniLoadingLayer>()) << "as from the game-over board's Quit";
+    child.wait(1);
+    device.shoot("mini_" + key() + "_over_without_board");
+
+    choose(GetParam());
+    playUntil(playWell, [] { return game()->getScore() >= game()->getTarget(); });
+    child.pressBack();
+    EXPECT_FALSE(isInMiniGames());
+    EXPECT_THAT(results, ElementsAre(MINI_GAME_RESULT_REWARD));
     EXPECT_THAT(device.takeErrors(), testing::Not(IsEmpty()));
 }
 
