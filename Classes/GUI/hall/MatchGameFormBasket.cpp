@@ -32,6 +32,9 @@ void MatchGameForm::createBasket() {
 }
 
 void MatchGameForm::measureBasketBand() {
+    // A basket that the layout lacks stands nowhere, and has no band to keep to.
+    if (_basket->isStandIn())
+        return;
     // The basket stands as low as the arrows, so it keeps between them.
     const Rect basket = _basket->worldBounds();
     const float x = _basket->worldPosition().x;
