@@ -46,7 +46,7 @@ void showShadow(Node* copy, std::string Toy::*picture) {
 
 /// A copy stands on its position.
 Vec2 middleOf(const Node* copy) {
-    return GTools::toWorldPoint(copy) + Vec2{0, copy->height() / 2};
+    return GTools::toWorldPoint(copy) + Vec2{0, copy->scaledSize().height / 2};
 }
 
 } // namespace
