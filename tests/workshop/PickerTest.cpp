@@ -61,6 +61,7 @@ TEST_F(PickerTest, TheChoicesTravelFromStepToStepInEveryWindow) {
         tapListRow(child, kColorList, 2);
         shoot("fabric-chosen");
         EXPECT_TRUE(Child::canTouch(kNext));
+        EXPECT_TRUE(arrowLeavesClear("Img_Pedestal"));
 
         goTo(WINDOW_ID_DRESS_UP);
         shoot("dress-start");
