@@ -52,6 +52,7 @@ TEST_F(PickerTest, TheChoicesTravelFromStepToStepInEveryWindow) {
         child.tap("Panel_Item3");
         child.tap("Panel_Item2");
         shoot("body-chosen");
+        EXPECT_TRUE(arrowLeavesClear("Panel_Content"));
         EXPECT_TRUE(Child::sees("Panel_Item2/Img_Select"));
         EXPECT_FALSE(Child::sees("Panel_Item3/Img_Select"));
 
