@@ -178,7 +178,7 @@ void ToyForm::onTouchToyCallback(Image* copy) {
     if (NavMenuForm* menu = navMenu())
         menu->hideCoinBoard();
 
-    auto* repair = ToyRepairForm::create(GTools::toWorldPoint(copy), copy->tag());
+    auto* repair = ToyRepairForm::create(GTools::toWorldPoint(copy), copy->tag(), copy->scaleX());
     repair->setCallBack([this, repair](bool repaired) {
         onRepairAnswered(repair->getToyID(), repaired);
         repair->removeFromParent();
