@@ -244,15 +244,26 @@ TEST_F(MenuBarTest, TheBoardsShowTheDayAndCountCoinsAsTheyArrive) {
     EXPECT_FALSE(shown<Sprite>());
 }
 
-TEST_F(MenuBarTest, TheBadgeOpensTheMiniGamesOnceItCanBeSeenAndReturnsAfterFortySeconds) {
+TEST_F(MenuBarTest, TheFirstTapOnTheBadgesPlaceOpensTheMiniGamesAndTheBadgeComesEveryFortySeconds) {
     goTo(WINDOW_ID_PAY_CHECK);
-    EXPECT_FALSE(Child::canTouch("Panel_AdBlock"));
-    Form::navMenu()->playAdRewardCheck();
-    child.wait(2.1f);
+    const auto badge = [] {
+        const Node* place = Form::navMenu()->find("Panel_AdBlock");
+        return place->isShown() ? dynamic_cast<Skeleton*>(place->childByTag(100)) : nullptr;
+    };
+    EXPECT_FALSE(badge());
+    child.tap("Panel_AdBlock");
+    child.waitUntil(isInMiniGames);
+    child.waitUntil([this] { return !leaveMiniGames(child); });
+    EXPECT_FALSE(Child::sees("Panel_AdBlock"));
+
+    child.waitUntil([&] { return badge() != nullptr; }, 3, "the badge");
     const auto shownAt = GTools::currentMachineTime();
+    device.shoot("menu-bar-badge-appearing");
+    EXPECT_EQ(badge()->clipName(), "xiaoyouxi_chuxian");
     EXPECT_FALSE(Child::canTouch("Panel_AdBlock"));
     child.wait(1);
-    EXPECT_TRUE(Child::canTouch("Panel_AdBlock"));
+    EXPECT_EQ(badge()->clipName(), "xiaoyouxi_stand");
+    device.shoot("menu-bar-badge");
 
     child.tap("Panel_AdBlock");
     child.waitUntil(isInMiniGames);

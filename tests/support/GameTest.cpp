@@ -47,6 +47,17 @@ void GameTest::inEveryWindow(const std::function<void()>& play) {
     }
 }
 
+bool GameTest::arrowLeavesClear(const std::string& name) {
+    // A little longer than from one squash to the next.
+    constexpr float kSquashes = 1.5f;
+    const Node* arrow = Form::navMenu()->find("Btn_Next");
+    const Node* thing = Child::look(name);
+    bool clear = thing != nullptr;
+    for (const double end = device.seconds() + kSquashes; clear && device.seconds() < end; device.step())
+        clear = !arrow->worldBounds().intersects(thing->worldBounds());
+    return clear;
+}
+
 WINDOW_ID GameTest::currentScreen() {
     const GameScene* scene = Form::gameScene();
     return scene ? scene->getCurrentForm() : WINDOW_ID_NONE;

@@ -38,6 +38,10 @@ protected:
     /// What the topmost shown label of that name says; empty when there is none.
     static std::string textOf(const std::string& name);
 
+    /// Whether the next arrow leaves the topmost shown node of that name uncovered all through one of its squashes, in
+    /// which it is widest. False when there is no such node.
+    bool arrowLeavesClear(const std::string& name);
+
     static int coins() { return SaveManage::coins(); }
     /// Saves the balance, and has the coin board show it.
     static void setCoins(int amount);

@@ -103,6 +103,19 @@ TEST_F(Cabinet, OnlyBrokenToysCanBeTappedAndTheHandPointsAtOne) {
     });
 }
 
+TEST_F(Cabinet, StandsBelowTheMenuBarInEveryWindow) {
+    inEveryWindow([this] {
+        goTo(WINDOW_ID_TOY);
+        const Rect cabinet = Child::look("Img_Cabinets")->worldBounds();
+        for (const char* item : {"Img_Calendar", "Btn_Hall", "Img_MiniGame", "Panel_AdBlock"}) {
+            ASSERT_TRUE(Child::sees(item)) << item;
+            EXPECT_FALSE(Child::look(item)->worldBounds().intersects(cabinet)) << item;
+        }
+        for (const Image* copy : shown<ToyForm>()->toysToMend())
+            EXPECT_TRUE(cabinet.contains(copy->worldBounds().center()));
+    });
+}
+
 TEST_F(Cabinet, AnyCopyOfAnyToyMayBreakButAlwaysOneOfEachPair) {
     enterGame();
     std::set<std::pair<int, std::string>> seen;

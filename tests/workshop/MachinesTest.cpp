@@ -101,6 +101,7 @@ TEST_F(MachinesTest, OnePressStuffsTheDollInEveryWindow) {
         EXPECT_THAT(device.speaker().loops(), IsEmpty());
         child.wait(0.8f);
         shoot("fill-done");
+        EXPECT_TRUE(arrowLeavesClear("Img_Bed"));
         child.tapWhenReady(kNext);
         waitForScreen(WINDOW_ID_DRESS_UP);
     });

@@ -52,6 +52,7 @@ TEST_F(PickerTest, TheChoicesTravelFromStepToStepInEveryWindow) {
         child.tap("Panel_Item3");
         child.tap("Panel_Item2");
         shoot("body-chosen");
+        EXPECT_TRUE(arrowLeavesClear("Panel_Content"));
         EXPECT_TRUE(Child::sees("Panel_Item2/Img_Select"));
         EXPECT_FALSE(Child::sees("Panel_Item3/Img_Select"));
 
@@ -61,6 +62,7 @@ TEST_F(PickerTest, TheChoicesTravelFromStepToStepInEveryWindow) {
         tapListRow(child, kColorList, 2);
         shoot("fabric-chosen");
         EXPECT_TRUE(Child::canTouch(kNext));
+        EXPECT_TRUE(arrowLeavesClear("Img_Pedestal"));
 
         goTo(WINDOW_ID_DRESS_UP);
         shoot("dress-start");

@@ -46,7 +46,7 @@ void showShadow(Node* copy, std::string Toy::*picture) {
 
 /// A copy stands on its position.
 Vec2 middleOf(const Node* copy) {
-    return GTools::toWorldPoint(copy) + Vec2{0, copy->height() / 2};
+    return GTools::toWorldPoint(copy) + Vec2{0, copy->scaledSize().height / 2};
 }
 
 } // namespace
@@ -178,7 +178,7 @@ void ToyForm::onTouchToyCallback(Image* copy) {
     if (NavMenuForm* menu = navMenu())
         menu->hideCoinBoard();
 
-    auto* repair = ToyRepairForm::create(GTools::toWorldPoint(copy), copy->tag());
+    auto* repair = ToyRepairForm::create(GTools::toWorldPoint(copy), copy->tag(), copy->scaleX());
     repair->setCallBack([this, repair](bool repaired) {
         onRepairAnswered(repair->getToyID(), repaired);
         repair->removeFromParent();

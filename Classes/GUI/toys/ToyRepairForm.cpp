@@ -15,8 +15,9 @@ constexpr int kItemZ = 20;
 constexpr int kToolsZ = 90;
 constexpr int kToyZ = 1;
 
+/// Of a copy drawn at its picture's size.
 constexpr float kShelfScale = 0.3f;
-/// From a toy's feet to its middle, on the shelf.
+/// From a toy's feet to its middle, on the shelf, for a copy drawn at its picture's size.
 constexpr Vec2 kLandingLift{0, 50};
 constexpr float kFlight = 1;
 constexpr float kTraySlide = 1;
@@ -31,7 +32,8 @@ constexpr int kGuideHideAction = 1;
 
 } // namespace
 
-ToyRepairForm::ToyRepairForm(Vec2 origin, int toyId) : Form(WINDOW_ID_TOY_REPAIR), toyID(toyId), orginPos(origin) {
+ToyRepairForm::ToyRepairForm(Vec2 origin, int toyId, float shelfScale)
+    : Form(WINDOW_ID_TOY_REPAIR), toyID(toyId), orginPos(origin), shelfScale(shelfScale) {
     observe(Notify::kPopCancelForm, [this] { canelOperation(); });
 }
 
@@ -74,7 +76,7 @@ void ToyRepairForm::createUI() {
 void ToyRepairForm::flyToyIn() {
     toyNode = loadLayout("ui/Node_Toy_Repair.csb");
     toyNode->setPosition(orginPos);
-    toyNode->setScale(kShelfScale);
+    toyNode->setScale(kShelfScale * shelfScale);
     hideWidgetItem(toyNode);
     gamePanel->addChild(toyNode, kToyZ);
     toyNode->runAction(together(moveTo(kFlight, windowCenter()), scaleTo(kFlight, 1)));
@@ -156,7 +158,8 @@ void ToyRepairForm::finishRepaireLayer() {
     cancelGuide();
     tray->setVisible(false);
     _backdrop->runAction(sequence(delay(kFlight - kBackdropFade), fadeOut(kBackdropFade)));
-    toyNode->runAction(together(moveTo(kFlight, orginPos + kLandingLift), scaleTo(kFlight, kShelfScale)));
+    toyNode->runAction(
+        together(moveTo(kFlight, orginPos + kLandingLift * shelfScale), scaleTo(kFlight, kShelfScale * shelfScale)));
     delayExecute(this, kFlight, [this] {
         finishModuleWork();
         if (const ResultCallback callback = std::exchange(callBack, nullptr))

@@ -14,9 +14,11 @@ class ToyRepairForm : public Form {
 public:
     using ResultCallback = std::function<void(bool repaired)>;
 
-    ToyRepairForm(engine::Vec2 origin, int toyId);
-    /// `origin` is the world point of the toy on its shelf.
-    static ToyRepairForm* create(engine::Vec2 origin, int toyId) { return engine::make<ToyRepairForm>(origin, toyId); }
+    ToyRepairForm(engine::Vec2 origin, int toyId, float shelfScale = 1);
+    /// `origin` is the world point of the toy on its shelf, where its copy is drawn at `shelfScale`.
+    static ToyRepairForm* create(engine::Vec2 origin, int toyId, float shelfScale = 1) {
+        return engine::make<ToyRepairForm>(origin, toyId, shelfScale);
+    }
     bool init() override;
 
     int getToyID() const { return toyID; }
@@ -75,6 +77,7 @@ private:
 
     int toyID;
     engine::Vec2 orginPos;
+    float shelfScale;
     ResultCallback callBack;
     const Toy* toy = nullptr;
     bool repaired = false;

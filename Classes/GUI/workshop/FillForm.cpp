@@ -13,8 +13,8 @@ constexpr float kDollScale = 0.45f;
 constexpr float kDollTilt = 60;
 constexpr float kPause = 1;
 constexpr float kRideTime = 2;
-/// In widths of the doll's panel.
-constexpr float kRideOut = 1.7f;
+/// How far past the window's edge the finished doll's bed rides, so that its paws and ears go too.
+constexpr float kRideOutMargin = 40;
 constexpr float kFillTime = 3;
 constexpr int kPuffs = 5;
 constexpr float kGrowthPerPuff = 0.014f;
@@ -111,8 +111,9 @@ void FillForm::finishFilling() {
     delayExecute(this, kPause, [this] { playDollOut(); });
 }
 
+// Out of the window, whatever its width, before the next arrow comes.
 void FillForm::playDollOut() {
-    runBelt(kRideOut * _dollPanel->scaledSize().width, [this] { finishStep(); });
+    runBelt(windowSize().width - find("Img_Bed")->worldBounds().x + kRideOutMargin, [this] { finishStep(); });
 }
 
 void FillForm::runBelt(float distance, Callback then) {
