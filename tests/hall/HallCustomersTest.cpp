@@ -186,6 +186,25 @@ TEST_F(HallCustomers, AfterTheFreeMatchTheShopClosesAndTheNextDayDawns) {
     }
 }
 
+// Leaving the hall stops what it has put off: the beat before the closing board, and the dusk after it.
+TEST_F(HallCustomers, AHallLeftAsItClosesStillLeadsToTheNextDayAndTurnsTheCalendarOnce) {
+    for (const bool isBoardClosed : {false, true}) {
+        SCOPED_TRACE(isBoardClosed ? "in the dusk" : "before the board");
+        openShop(1);
+        Player::getInstance()->freeMatchDone = true;
+        leaveAndReturn();
+        if (!isBoardClosed)
+            leaveAndReturn();
+        child.tapWhenReady(kBoardButton);
+        if (isBoardClosed) {
+            child.waitUntil([] { return !Child::sees("Panel_Board_Down"); });
+            leaveAndReturn();
+        }
+        child.waitToSee("Img_CheckIn_Page", 30);
+        EXPECT_EQ(day(), 2);
+    }
+}
+
 TEST_F(HallCustomers, ADayEndsWhateverItsPlan) {
     const struct {
         const char* table;

@@ -116,6 +116,8 @@ private:
     void showFreeMatch();
     void showShopCloseAnimation();
     void finishOneDay();
+    /// Takes the way to the night up again where leaving the hall cut it short.
+    void continueClosing();
 
     // The customers
     void admitCustomers();
@@ -153,4 +155,5 @@ private:
     std::vector<RoleArmature*> _customers;
     int finishedCount = 0;
     bool guideShowing = false;
+    bool isCalendarTurned = false;
 };

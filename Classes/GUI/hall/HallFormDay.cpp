@@ -13,6 +13,7 @@ namespace {
 
 /// A timer, not an action: coming back from the mini games enters the hall with its timers still set.
 constexpr const char* kBoardTimer = "dayBoard";
+constexpr const char* kNightTimer = "night";
 constexpr float kDuskSeconds = 0.5f;
 constexpr float kNightFadeSeconds = 1;
 
@@ -46,6 +47,8 @@ void HallForm::continueDay() {
         continueBusiness();
     else if (dayPhase == HALL_PHASE_PREPARE && prepareTasks.empty() && !_board)
         timers().once(kBoardTimer, kBeat, [this] { showShopOpenAnimation(); });
+    else if (dayPhase == HALL_PHASE_CLOSE)
+        continueClosing();
 }
 
 void HallForm::continueBusiness() {
@@ -103,10 +106,21 @@ void HallForm::showFreeMatch() {
 void HallForm::showShopCloseAnimation() {
     stopAdmitting();
     DayPlan::turnCalendar();
+    isCalendarTurned = true;
     showDayBoard("animation_close", "animation/effect_wancheng_star.plist", [this] { finishOneDay(); });
 }
 
 void HallForm::finishOneDay() {
     dayPhase = HALL_PHASE_CLOSE;
-    delayExecute(this, kDuskSeconds, [] { stage().replaceScene(NightScene::scene(), kNightFadeSeconds); });
+    timers().once(kNightTimer, kDuskSeconds, [] { stage().replaceScene(NightScene::scene(), kNightFadeSeconds); });
+}
+
+// Another screen clears the hall's timers: the beat before the closing board, or the dusk after it.
+void HallForm::continueClosing() {
+    if (_board || timers().isScheduled(kBoardTimer) || timers().isScheduled(kNightTimer))
+        return;
+    if (isCalendarTurned)
+        finishOneDay();
+    else
+        timers().once(kBoardTimer, kBeat, [this] { showShopCloseAnimation(); });
 }
