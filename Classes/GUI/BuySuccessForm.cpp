@@ -29,6 +29,7 @@ void BuySuccessForm::createUI() {
     dim->setName("Panel_Dismiss");
     dim->setBackground(kDim);
     dim->setTouchEnabled(true);
+    dim->setModal(true);
     dim->setClickHandler([this](Widget*) { dismiss(); });
     addChild(dim);
 

@@ -22,7 +22,8 @@ public:
     // Buttons
 
     // A button acts on release only while it is still shown, and acts later only if the screen where it was pressed is
-    // still there. The game scene cancels every press when its screen changes.
+    // still there. The game scene cancels every press when its screen changes, and a pop-up or board those beneath it
+    // when it opens.
 
     /// The usual button: it clicks and squashes under the finger, acts on release, and then rests for kTapGuard.
     /// Switches the widget's touch on.

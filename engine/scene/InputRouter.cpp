@@ -15,6 +15,13 @@ void InputRouter::collectTopDown(Node& node, std::vector<RefPtr<Node>>& listener
         collectTopDown(**child, listeners);
 }
 
+Node& InputRouter::rootOf(Node& node) {
+    Node* root = &node;
+    while (root->parent())
+        root = root->parent();
+    return *root;
+}
+
 void InputRouter::touch(Node& scene, TouchPhase phase, long id, Vec2 position) {
     if (phase != TouchPhase::Began)
         return follow(phase, id, position);
@@ -61,6 +68,19 @@ void InputRouter::cancelTouches() {
         follow(TouchPhase::Cancelled, _claims.front()->touch.id, std::nullopt);
 }
 
+void InputRouter::cancelTouchesBeneath(Node& cover) {
+    std::vector<RefPtr<Node>> listeners;
+    collectTopDown(rootOf(cover), listeners);
+    const auto own = std::ranges::find(listeners, &cover, &RefPtr<Node>::get);
+    const std::vector beneath(own == listeners.end() ? own : std::next(own), listeners.end());
+    for (const auto& claim : std::vector(_claims)) {
+        const bool isBeneath = std::ranges::find(beneath, claim->node) != beneath.end();
+        // A handler may have ended it meanwhile.
+        if (isBeneath && cover.takesTouchAt(claim->touch.start) && std::erase(_claims, claim))
+            claim->node->onTouchCancelled(claim->touch);
+    }
+}
+
 void InputRouter::forget(const Node& node) {
     std::erase_if(_claims, [&](const auto& claim) { return claim->node == &node; });
 }
@@ -71,11 +91,8 @@ bool InputRouter::isTouching(const Node* node, long id) const {
 }
 
 bool InputRouter::isCovered(Node& node, Vec2 point) {
-    Node* root = &node;
-    while (root->parent())
-        root = root->parent();
     std::vector<RefPtr<Node>> listeners;
-    collectTopDown(*root, listeners);
+    collectTopDown(rootOf(node), listeners);
     const auto own = std::ranges::find(listeners, &node, &RefPtr<Node>::get);
     return std::any_of(listeners.begin(), own, [&](const Node* above) { return above->takesTouchAt(point); });
 }

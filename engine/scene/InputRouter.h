@@ -12,6 +12,8 @@ public:
 
     /// Ends every touch in progress as cancelled.
     void cancelTouches();
+    /// Ends as cancelled every touch that began beneath `cover`, where the cover takes touches.
+    void cancelTouchesBeneath(Node& cover);
     /// Ends a node's touches without telling it.
     void forget(const Node& node);
     bool isTouching(const Node* node, long id) const;
@@ -24,6 +26,7 @@ private:
         RefPtr<Node> node;
     };
 
+    static Node& rootOf(Node& node);
     static void collectTopDown(Node& node, std::vector<RefPtr<Node>>& listeners);
     void begin(Node& scene, const Touch& touch);
     void follow(TouchPhase phase, long id, std::optional<Vec2> position);

@@ -105,8 +105,10 @@ Node* makeNode(const Json& json) {
     node->setZOrder(json["z"].integer());
     if (const auto size = readSize(json); size && (*size != node->size() || dynamic_cast<Image*>(node)))
         node->setSize(*size);
-    if (auto* widget = dynamic_cast<Widget*>(node))
+    if (auto* widget = dynamic_cast<Widget*>(node)) {
         widget->setTouchEnabled(json["touch"].flag(widget->isTouchEnabled()));
+        widget->setModal(json["modal"].flag(false));
+    }
     return node;
 }
 

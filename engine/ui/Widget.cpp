@@ -12,8 +12,8 @@ constexpr Color kDimmed{170, 170, 170};
 } // namespace
 
 Widget::Widget(const Widget& other)
-    : Node(other), _onTouch(other._onTouch), _onClick(other._onClick), _enabled(other._enabled),
-      _bright(other._bright) {
+    : Node(other), _onTouch(other._onTouch), _onClick(other._onClick), _enabled(other._enabled), _bright(other._bright),
+      _modal(other._modal) {
     setTouchEnabled(other._touchEnabled);
 }
 
@@ -107,6 +107,12 @@ void Widget::onTouchCancelled(const Touch& touch) {
     if (ScrollView* view = scroller())
         view->letGo(touch);
     lift(touch, false);
+}
+
+void Widget::onEnter() {
+    Node::onEnter();
+    if (_modal && _touchEnabled && isShown())
+        stage().input().cancelTouchesBeneath(*this);
 }
 
 void Widget::lift(const Touch& touch, bool inside) {

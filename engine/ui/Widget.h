@@ -26,6 +26,10 @@ public:
     void setEnabled(bool enabled) { _enabled = enabled; }
     /// A widget that is not bright is drawn dimmed, with its children.
     void setBright(bool bright) { _bright = bright; }
+    /// A modal widget stands for all that lies beneath it, as the dimmed window of a pop-up does: when it comes on
+    /// the running scene with its touch on, the touches that began beneath it end as cancelled.
+    void setModal(bool modal) { _modal = modal; }
+    bool isModal() const { return _modal; }
 
     // Neither switches the touch on. A handler may replace itself.
 
@@ -45,6 +49,7 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    void onEnter() override;
 
 protected:
     Widget(const Widget& other);
@@ -82,6 +87,7 @@ private:
     bool _touchEnabled = false;
     bool _enabled = true;
     bool _bright = true;
+    bool _modal = false;
 };
 
 /// Widget::clone() with the type kept.

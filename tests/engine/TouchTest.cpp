@@ -101,6 +101,30 @@ TEST_F(Touching, ADragEndsSilentlyWithItsTouchAndIsCancelledByWhatComesBetween) 
     EXPECT_THAT(heard(), ElementsAre(Began, Cancelled));
 }
 
+TEST_F(Touching, AModalWidgetCancelsAtOnceTheTouchesThatBeganBeneathIt) {
+    const auto addDim = [](int zOrder) {
+        auto* dim = make<Panel>(windowSize());
+        dim->setTouchEnabled(true);
+        dim->setModal(true);
+        scene()->addChild(dim, zOrder);
+        return dim;
+    };
+    Panel* button = addButton({0, 0});
+    Panel* above = addButton({200, 0});
+    above->setZOrder(1);
+    child.press(button, 0);
+    child.press(above, 1);
+    addDim(-1);
+    addSquare({0, 0})->setTouchEnabled(true);
+    EXPECT_THAT(heard(), ElementsAre(Began, Began)) << "neither a modal widget beneath nor a plain one over it";
+
+    addDim(0);
+    EXPECT_THAT(heard(), ElementsAre(Cancelled));
+    child.release(0);
+    child.release(1);
+    EXPECT_THAT(heard(), ElementsAre(Ended)) << "the widget above it";
+}
+
 TEST_F(Touching, AWidgetFollowsOneFingerAtATime) {
     Panel* button = addButton({0, 0});
     child.press(button, 0);

@@ -1,7 +1,9 @@
+#include "Entity/ItemList.h"
 #include "GUI/UnlockItemForm.h"
 #include "GUI/hall/ActorAvatarForm.h"
 #include "GUI/workshop/PhotoForm.h"
 #include "ScreenMetrics.h"
+#include "services/Permission.h"
 #include "support/GameTest.h"
 #include "support/moves/AvatarMoves.h"
 #include "support/moves/ScreensMoves.h"
@@ -87,6 +89,25 @@ TEST_F(AvatarEditorTest, ALockedPartIsWornOnlyAfterItIsBoughtAndTheDiceNeverPick
         ASSERT_THAT(outfit(), Each(testing::ContainsRegex("_[123]$")));
     }
     EXPECT_THAT(pieceCounts, ElementsAre(3, 4));
+}
+
+TEST_F(AvatarEditorTest, AFingerThatAPopUpHasComeOverOpensNoSecondOne) {
+    goTo(WINDOW_ID_ACTOR_AVATAR);
+    constexpr int kLastSlot = 6;
+    Permission::getInstance()->unlockItemPermission(
+        ItemList::getInstance()->getAvatarClass(AVATAR_KIND_HAT).at(kLastSlot - 1)->ItemKey);
+    openTab(AVATAR_KIND_HAT);
+    child.press(fmt::format("Img_Item_Bg/Img_Item_{}", kLastSlot), 0);
+    // A second finger shows the suits, whose last is locked, and opens the pop-up of another.
+    for (const std::string& spot : {fmt::format("Img_Tools_Bg/Img_Item_{}", AVATAR_KIND_SUIT + 1),
+                                    fmt::format("Img_Item_Bg/Img_Item_{}", kFirstLockedSlot)}) {
+        child.press(spot, 1);
+        child.release(1);
+        child.wait(1);
+    }
+    child.release(0);
+    child.wait(1);
+    EXPECT_EQ(Child::lookForAll<UnlockItemForm>().size(), 1U);
 }
 
 TEST_F(AvatarEditorTest, TheControlsComeBackAfterAPhotoAndAfterAFingerSlipsOffTheCamera) {

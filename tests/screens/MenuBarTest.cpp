@@ -185,15 +185,28 @@ TEST_F(MenuBarTest, ManyFingersAndTheBackKeyTogetherDoOneThing) {
 }
 
 TEST_F(MenuBarTest, AButtonPressedOnOneScreenAndReleasedOnTheNextDoesNothing) {
-    goTo(WINDOW_ID_PAY_CHECK);
-    pretendToBeOn(WINDOW_ID_SCENE_SELECT);
-    Form::navMenu()->showNext();
-    child.press("Btn_Hall", 1);
-    child.tap("Btn_Next");
-    EXPECT_TRUE(waitForScreen(WINDOW_ID_CHECKOUT));
-    child.release(1);
+    // The till hides the bar's buttons, and the tailoring step shows them again.
+    for (const auto& [from, next] :
+         {std::pair{WINDOW_ID_SCENE_SELECT, WINDOW_ID_CHECKOUT}, {WINDOW_ID_TEXTURE_SELECTED, WINDOW_ID_TAILOR}}) {
+        goTo(WINDOW_ID_PAY_CHECK);
+        pretendToBeOn(from);
+        Form::navMenu()->showNext();
+        child.press("Btn_Hall", 1);
+        child.tap("Btn_Next");
+        EXPECT_TRUE(waitForScreen(next));
+        EXPECT_EQ(Child::sees("Btn_Hall"), next == WINDOW_ID_TAILOR);
+        child.release(1);
+        child.wait(1);
+        EXPECT_EQ(question(), 0) << "on screen " << next;
+    }
+}
+
+TEST_F(MenuBarTest, AButtonDoesNotActOnceAnotherScreenHasComeBeforeItsTime) {
+    goTo(WINDOW_ID_TEXTURE_SELECTED);
+    child.tap("Panel_GameMenu/Btn_Back");
+    Form::showWinForm(WINDOW_ID_HALL);
     child.wait(1);
-    EXPECT_EQ(question(), 0) << "the till runs to its end";
+    EXPECT_EQ(question(), 0) << "in the hall";
 }
 
 TEST_F(MenuBarTest, AButtonHiddenUnderTheFingerDoesNothing) {
@@ -256,7 +269,7 @@ TEST_F(MenuBarTest, TheFirstTapOnTheBadgesPlaceOpensTheMiniGamesAndTheBadgeComes
     child.waitUntil([this] { return !leaveMiniGames(child); });
     EXPECT_FALSE(Child::sees("Panel_AdBlock"));
 
-    child.waitUntil([&] { return badge() != nullptr; }, 3, "the badge");
+    ASSERT_TRUE(child.waitUntil([&] { return badge() != nullptr; }, 3, "the badge"));
     const auto shownAt = GTools::currentMachineTime();
     device.shoot("menu-bar-badge-appearing");
     EXPECT_EQ(badge()->clipName(), "xiaoyouxi_chuxian");

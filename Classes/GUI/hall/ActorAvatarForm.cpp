@@ -169,7 +169,8 @@ void ActorAvatarForm::slideStageTo(float x) {
 
 void ActorAvatarForm::onTouchItemsCallback(Widget* slot, TouchPhase phase) {
     const Avatar* part = partIn(slot);
-    if (!_itemBoardOpen || !part)
+    // A cancelled touch, such as one that a pop-up has come over, is no tap.
+    if (!_itemBoardOpen || !part || phase == TouchPhase::Cancelled)
         return;
     if (isLocked(part)) {
         delayEnableWidget(slot, kLockedSlotRest);

@@ -11,11 +11,14 @@ using namespace shape;
 /// The keys of each type of node.
 std::map<std::string, Schema> makeNodeSchemas() {
     const Schema common{
-        {"type", text()},    {"name", text()},    {"tag", whole()},
-        {"at", pair()},      {"pin", pair()},     {"size", either(pair(), {"\"window\"", oneOf({"window"}).fits})},
-        {"anchor", pair()},  {"scale", scale()},  {"rotation", number()},
-        {"z", whole()},      {"visible", flag()}, {"opacity", opacity()},
-        {"color", colour()}, {"touch", flag()},   {"children", listOf(object())},
+        {"type", text()},       {"name", text()},
+        {"tag", whole()},       {"at", pair()},
+        {"pin", pair()},        {"size", either(pair(), {"\"window\"", oneOf({"window"}).fits})},
+        {"anchor", pair()},     {"scale", scale()},
+        {"rotation", number()}, {"z", whole()},
+        {"visible", flag()},    {"opacity", opacity()},
+        {"color", colour()},    {"touch", flag()},
+        {"modal", flag()},      {"children", listOf(object())},
     };
     const Schema image{{"picture", text()},
                        {"crop", pair()},
