@@ -151,6 +151,14 @@ TEST_F(HallMorning, ComingBackFromAnotherSceneBringsOneOpeningBoard) {
     EXPECT_TRUE(button->isShown());
 }
 
+TEST_F(HallMorning, TheOpenBoardStandsClearOfTheMenuBarInEveryWindow) {
+    inEveryWindow([this] {
+        hall().initTestData();
+        child.wait(1.5f);
+        EXPECT_THAT(menuBarOver("Panel_Board_Up/Img_Title"), IsEmpty());
+    });
+}
+
 TEST_F(HallMorning, TheDayBoardMakesRoomForAnAdvertisement) {
     device.host().answer("isNativeWithPop", true);
     device.host().answer("isNativeLoaded", true);

@@ -8,6 +8,20 @@
 
 using namespace engine;
 
+namespace {
+
+/// A picture or a touch place of the menu bar, with a size.
+bool isPartOfMenuBar(const Node* node) {
+    const auto* widget = dynamic_cast<const Widget*>(node);
+    if (!widget || widget->size().isEmpty() || !(dynamic_cast<const Image*>(node) || widget->isTouchEnabled()))
+        return false;
+    while (node && node != Form::navMenu())
+        node = node->parent();
+    return node != nullptr;
+}
+
+} // namespace
+
 void GameTest::setWindow(int width, int height) {
     device.options().width = width;
     device.options().height = height;
@@ -56,6 +70,20 @@ bool GameTest::arrowLeavesClear(const std::string& name) {
     for (const double end = device.seconds() + kSquashes; clear && device.seconds() < end; device.step())
         clear = !arrow->worldBounds().intersects(thing->worldBounds());
     return clear;
+}
+
+std::vector<std::string> GameTest::menuBarOver(const std::string& name) {
+    const Node* thing = Child::look(name);
+    if (!thing) {
+        ADD_FAILURE() << name << " is not shown";
+        return {};
+    }
+    std::vector<std::string> over;
+    for (const Node* node : Child::shownNodes()) {
+        if (isPartOfMenuBar(node) && node->worldBounds().intersects(thing->worldBounds()))
+            over.push_back(node->name());
+    }
+    return over;
 }
 
 WINDOW_ID GameTest::currentScreen() {

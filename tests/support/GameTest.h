@@ -41,6 +41,9 @@ protected:
     /// Whether the next arrow leaves the topmost shown node of that name uncovered all through one of its squashes, in
     /// which it is widest. False when there is no such node.
     bool arrowLeavesClear(const std::string& name);
+    /// The names of the menu bar's shown pictures and touch places, each with a size, that overlap the topmost shown
+    /// node of that name.
+    static std::vector<std::string> menuBarOver(const std::string& name);
 
     static int coins() { return SaveManage::coins(); }
     /// Saves the balance, and has the coin board show it.

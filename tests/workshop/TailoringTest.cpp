@@ -65,6 +65,7 @@ TEST_F(TailoringTest, LeadsOnToSewingInEveryWindow) {
         child.wait(2.5f);
         EXPECT_TRUE(Form::guide()->movingHand().isShown());
         shoot("tailor-start");
+        EXPECT_THAT(menuBarOver("Img_Mat"), testing::IsEmpty());
         playUntil(playTailoring, [] { return target() == "Img_Pot3_1"; });
         child.wait(1);
         cutThrough(3, {2, 3});
