@@ -25,6 +25,7 @@ struct Words {
 };
 
 constexpr Words kQuitQuestion{"Stop playing for now?", "要退出游戏吗？"};
+constexpr Words kAlreadyOpen{"Hestrow is already open.", "Hestrow 已经打开了。"};
 constexpr Words kParentsPage{
     "Hestrow shows no ads, sells nothing and never uses the network.\n\n{}\n\nPhotos are kept in:\n{}",
     "Hestrow 没有广告，没有内购，也不使用网络。\n\n{}\n\n照片保存在：\n{}"};
@@ -63,6 +64,10 @@ fs::path inFull(const fs::path& path) {
 }
 
 } // namespace
+
+void DesktopHost::sayAlreadyOpen(std::function<void()> then) {
+    HostDialog::tell(kAlreadyOpen(), std::move(then));
+}
 
 DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
     offer("ExitAD", "()V", [] { HostDialog::confirm(kQuitQuestion(), [] { app().quit(); }); });

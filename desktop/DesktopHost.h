@@ -10,6 +10,9 @@ namespace desktop {
 /// Make it once the App exists, and let it go first.
 class DesktopHost {
 public:
+    /// Says that another copy of the game has the data folder, and calls `then` once that has been read.
+    static void sayAlreadyOpen(std::function<void()> then);
+
     explicit DesktopHost(PhotoAlbum album);
 
 private:

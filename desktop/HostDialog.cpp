@@ -13,9 +13,10 @@ constexpr float kPopFromScale = 0.7f;
 
 } // namespace
 
-void HostDialog::tell(const std::string& text) {
+void HostDialog::tell(const std::string& text, std::function<void()> then) {
     auto* dialog = make<HostDialog>("Img_Notice", text);
-    dialog->closeOn("Btn_OK", "imgs/common/button/ui_btn_11_cn.png");
+    dialog->_onBack = then;
+    dialog->closeOn("Btn_OK", "imgs/common/button/ui_btn_11_cn.png", std::move(then));
     dialog->show();
 }
 
@@ -42,18 +43,20 @@ HostDialog::HostDialog(const char* board, const std::string& text) {
 void HostDialog::onKeyReleased(KeyEvent& event) {
     event.stopped = true;
     if (event.key == Key::Back)
-        removeFromParent();
+        close(_onBack);
 }
 
 void HostDialog::closeOn(const char* name, const char* chinesePicture, std::function<void()> then) {
     auto* button = _board->find<Button>(name);
     if (language() == Language::Chinese)
         button->setPicture(chinesePicture);
-    button->setClickHandler([this, then = std::move(then)](Widget*) {
-        removeFromParent();
-        if (then)
-            then();
-    });
+    button->setClickHandler([this, then = std::move(then)](Widget*) { close(then); });
+}
+
+void HostDialog::close(const std::function<void()>& then) {
+    removeFromParent();
+    if (then)
+        then();
 }
 
 void HostDialog::show() {

@@ -10,7 +10,8 @@ namespace desktop {
 /// boxes depend on fonts that many computers lack. Escape dismisses it.
 class HostDialog : public engine::Layer {
 public:
-    static void tell(const std::string& text);
+    /// `then` is called once the notice is read, whether by OK or Escape.
+    static void tell(const std::string& text, std::function<void()> then = nullptr);
     static void confirm(const std::string& question, std::function<void()> onYes);
 
     /// Shows the layout's board of that name.
@@ -20,9 +21,11 @@ public:
 
 private:
     void closeOn(const char* name, const char* chinesePicture, std::function<void()> then = nullptr);
+    void close(const std::function<void()>& then);
     void show();
 
     engine::Node* _board;
+    std::function<void()> _onBack;
 };
 
 } // namespace desktop

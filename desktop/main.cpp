@@ -1,5 +1,7 @@
+#include "AlreadyOpen.h"
 #include "AppDelegate.h"
 #include "DesktopHost.h"
+#include "FolderLock.h"
 #include "Options.h"
 #include "System.h"
 
@@ -10,6 +12,15 @@ using namespace engine;
 
 namespace {
 
+/// Leaves the store to the copy that has it.
+void sayAlreadyOpen(AppConfig config) {
+    config.opensStore = false;
+    AlreadyOpen notice(createApplication());
+    App app(notice, std::move(config));
+    app.launch();
+    app.run();
+}
+
 void play(AppConfig config) {
     const std::filesystem::path root = programFolder();
     if (std::error_code ignored; !std::filesystem::is_directory(root / "res", ignored))
@@ -18,6 +29,9 @@ void play(AppConfig config) {
     if (config.dataFolder.empty())
         config.dataFolder = userDataFolder();
 
+    const FolderLock lock(config.dataFolder);
+    if (lock.isHeldElsewhere())
+        return sayAlreadyOpen(std::move(config));
     const auto game = createApplication();
     App app(*game, std::move(config));
     DesktopHost host{PhotoAlbum(picturesFolder())};

@@ -84,7 +84,7 @@ struct App::Services {
     Services(const Application& application, AppConfig& config)
         : window(config.width, config.height, application.glAttributes()),
           clock(config.clock ? std::move(config.clock) : std::make_unique<Clock>()),
-          store(files().writablePath() + "settings.db"),
+          store(config.opensStore ? files().writablePath() + "settings.db" : Store::kInMemory),
           speaker(config.speaker ? std::move(config.speaker) : openMixerSpeaker()) {}
 
     Window window;

@@ -25,6 +25,8 @@ struct AppConfig {
     std::vector<std::string> roots{};
     /// Holds settings.db and whatever the game writes; it is made if need be.
     std::string dataFolder{};
+    /// False for a store in memory, which leaves settings.db to whoever has it.
+    bool opensStore = true;
     /// Null for the system's clock, and for its sound device.
     std::unique_ptr<Clock> clock{};
     std::unique_ptr<Speaker> speaker{};

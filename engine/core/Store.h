@@ -17,6 +17,8 @@ class Store : public Service<Store> {
 public:
     /// Whether what is set is kept, and if not, why.
     enum class Saving { Yes, FolderIsReadOnly, DiskIsFull, FolderIsNotAllowed, Failed };
+    /// The path of a store that keeps nothing.
+    static constexpr const char* kInMemory = ":memory:";
 
     /// A damaged file is set aside and a new one begun. If it can't be written, the store reads what it holds, leaves
     /// the folder as it found it and lives in memory.

@@ -34,9 +34,9 @@ struct CommandLine : Test {
 
 TEST_F(CommandLine, OptionsOverrideTheSystemsChoices) {
     const ScopedVariable language("LANG", "zh_CN.UTF-8");
-    EXPECT_THAT(std::get<AppConfig>(parse({})), FieldsAre(1280, 720, Language::Chinese, _, "", _, _));
+    EXPECT_THAT(std::get<AppConfig>(parse({})), FieldsAre(1280, 720, Language::Chinese, _, "", _, _, _));
     EXPECT_THAT(std::get<AppConfig>(parse({"--size", "800x600", "--lang", "en", "--data-dir", "my saves"})),
-                FieldsAre(800, 600, Language::English, _, "my saves", _, _));
+                FieldsAre(800, 600, Language::English, _, "my saves", _, _, _));
 }
 
 TEST_F(CommandLine, HelpSucceedsAndNonsenseIsNamed) {

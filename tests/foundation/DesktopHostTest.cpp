@@ -1,14 +1,20 @@
 #include "FoundationTest.h"
 
+#include "AlreadyOpen.h"
 #include "DesktopHost.h"
+#include "FolderLock.h"
 #include "ScopedVariable.h"
 #include "services/ZorvSDK.h"
 #include "support/Child.h"
 #include "support/SmallDisk.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <array>
+#include <csignal>
 #include <fstream>
+#include <tuple>
 
 using namespace engine;
 using namespace testing;
@@ -27,6 +33,17 @@ std::vector<std::string> shown() {
     for (const Text* label : Child::lookForAll<Text>())
         texts.push_back(label->text());
     return texts;
+}
+
+/// Whether the app would step on, or has been asked to quit.
+bool runsOn() {
+    bool stepped = false;
+    stage().timersOf(&stepped).once("close", 0, [&] {
+        stepped = true;
+        app().quit();
+    });
+    app().run();
+    return stepped;
 }
 
 struct Desktop : FoundationTest {
@@ -164,15 +181,6 @@ TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSaved) {
 }
 
 TEST_F(Desktop, OnlyAYesEndsTheGame) {
-    const auto runsOn = [] {
-        bool stepped = false;
-        stage().timersOf(&stepped).once("close", 0, [&] {
-            stepped = true;
-            app().quit();
-        });
-        app().run();
-        return stepped;
-    };
     for (const bool yes : {false, true}) {
         host.reset();
         SetUp();
@@ -187,6 +195,38 @@ TEST_F(Desktop, OnlyAYesEndsTheGame) {
         EXPECT_THAT(shown(), IsEmpty());
         EXPECT_EQ(runsOn(), !yes);
     }
+}
+
+TEST(SecondCopy, SaysInEitherLanguageThatHestrowIsOpenAndEndsOnceThatIsRead) {
+    Device device;
+    Child child{device};
+    for (const auto& [language, words, byEscape] : {std::tuple{Language::English, "Hestrow is already open.", false},
+                                                    {Language::Chinese, "Hestrow 已经打开了。", true}}) {
+        device.options().language = language;
+        device.launch(std::make_unique<desktop::AlreadyOpen>(createApplication()));
+        child.wait(0.5f);
+        device.shoot("already-open");
+        EXPECT_THAT(shown(), ElementsAre(words));
+        byEscape ? child.pressBack() : child.tap("Btn_OK");
+        EXPECT_FALSE(runsOn());
+    }
+}
+
+TEST(SecondCopy, IsLetInThoughAProgramThatTheFirstStartedLivesOn) {
+    const TempFolder data;
+    pid_t program = 0;
+    {
+        const desktop::FolderLock first(data.path());
+        // As the host starts a program.
+        std::string sleep = "sleep";
+        std::string seconds = "60";
+        std::array<char*, 3> words{sleep.data(), seconds.data(), nullptr};
+        ASSERT_EQ(posix_spawnp(&program, words[0], nullptr, nullptr, words.data(), environ), 0);
+        EXPECT_TRUE(desktop::FolderLock(data.path()).isHeldElsewhere());
+    }
+    EXPECT_FALSE(desktop::FolderLock(data.path()).isHeldElsewhere());
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
 }
 
 } // namespace

@@ -57,9 +57,13 @@ Process::Process(std::vector<std::string> command, std::string outputFile)
 
 Process::~Process() {
     for (const int signal : {SIGTERM, SIGKILL}) {
-        if (!hasEnded() && kill(_id, signal) == 0)
+        if (!hasEnded() && ::kill(_id, signal) == 0)
             exitCode();
     }
+}
+
+void Process::kill(int signal) {
+    ::kill(_id, signal);
 }
 
 bool Process::hasEnded() {

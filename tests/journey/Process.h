@@ -19,6 +19,9 @@ public:
     Process& operator=(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return _id; }
+    /// Sends it a signal, as kill(1) would.
+    void kill(int signal);
     bool hasEnded();
     /// Waits for its end. As in a shell, a signal gives 128 and its number. Nothing when it goes on running.
     std::optional<int> exitCode();

@@ -40,7 +40,9 @@ VirtualDesktop::VirtualDesktop()
 VirtualDesktop::~VirtualDesktop() = default;
 
 Process VirtualDesktop::start(std::vector<std::string> command) const {
-    const std::string log = _home.path(std::filesystem::path(command.front()).filename().string() + ".log");
+    // A log of its own, as copies of one program may run side by side.
+    const std::string log =
+        _home.path(fmt::format("{}-{}.log", std::filesystem::path(command.front()).filename().string(), ++_started));
     // SDL unloads the display's libraries, and LeakSanitizer would take all that they held for lost.
     command.insert(command.begin(), {"env", "-u", "HESTROW_TRACE", "-u", "XDG_DATA_HOME", "-u", "XDG_CONFIG_HOME",
                                      "HOME=" + _home.path(), "DISPLAY=" + _display, "SDL_VIDEODRIVER=x11",
@@ -59,6 +61,16 @@ bool VirtualDesktop::findWindow(const std::string& title) {
         const auto found = xdotool("search --onlyvisible --name " + title);
         return found && std::istringstream(*found) >> _window;
     });
+}
+
+bool VirtualDesktop::findWindowOf(Process& program) {
+    bool found = false;
+    eventually([&] {
+        const auto windows = xdotool(fmt::format("search --onlyvisible --pid {}", program.id()));
+        found = windows && std::istringstream(*windows) >> _window;
+        return found || program.hasEnded();
+    });
+    return found;
 }
 
 void VirtualDesktop::act(const std::string& commands) const {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-/// An X server of its own (Xvfb) with no window manager, and a hand on its mouse and keyboard (xdotool). It shows one
-/// window at a time.
+/// An X server of its own (Xvfb) with no window manager, and a hand on its mouse and keyboard (xdotool). Windows lie
+/// over one another, the latest on top.
 class VirtualDesktop {
 public:
     /// Throws when the server does not start.
@@ -19,6 +19,8 @@ public:
     Process start(std::vector<std::string> command) const;
     /// Waits for a window with that title. What follows is about that window.
     bool findWindow(const std::string& title);
+    /// Waits for the program's window, unless it ends first.
+    bool findWindowOf(Process& program);
 
     /// Runs a chain of xdotool's commands, in which {0} stands for the window.
     void act(const std::string& commands) const;
@@ -38,4 +40,5 @@ private:
     std::string _display;
     std::unique_ptr<Connection> _connection;
     unsigned long _window = 0;
+    mutable int _started = 0;
 };
