@@ -31,6 +31,7 @@ constexpr Words kParentsPage{
 constexpr Words kSavedIn{"Progress is saved in:\n{}", "游戏进度保存在：\n{}"};
 constexpr Words kNotSaved{"Progress is not being saved: {}.\nEarlier progress is kept in:\n{}",
                           "游戏进度没有保存：{}。\n之前的进度保存在：\n{}"};
+constexpr Words kNeverSaved{"Progress is not being saved: {}.", "游戏进度没有保存：{}。"};
 constexpr Words kPhotoNotKept{"The photo could not be saved in:\n{}", "照片无法保存到：\n{}"};
 constexpr Words kNoProgram{"No program could take the photo. You will find it here:\n{}",
                            "没有程序能打开这张照片。照片在这里：\n{}"};
@@ -62,6 +63,17 @@ fs::path inFull(const fs::path& path) {
     return fs::absolute(path, ignored).lexically_normal();
 }
 
+/// What the parents page says of the player's progress, which is kept in that folder.
+std::string progressIn(const std::string& folder) {
+    const Store::Saving saving = store().saving();
+    if (saving == Store::Saving::Yes)
+        return kSavedIn(folder);
+    // A store that can't be written leaves no file of its own, so a file holds progress from before.
+    std::error_code ignored;
+    const std::string why = whyNotSaved(saving)();
+    return fs::exists(store().path(), ignored) ? kNotSaved(why, folder) : kNeverSaved(why);
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
@@ -80,10 +92,7 @@ DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
 }
 
 void DesktopHost::showParentsPage() {
-    const std::string saves = inFull(files().writablePath()).string();
-    const Store::Saving saving = store().saving();
-    const std::string progress =
-        saving == Store::Saving::Yes ? kSavedIn(saves) : kNotSaved(whyNotSaved(saving)(), saves);
+    const std::string progress = progressIn(inFull(files().writablePath()).string());
     HostDialog::tell(kParentsPage(progress, _album.folder().string()));
 }
 

@@ -133,22 +133,32 @@ TEST_F(Desktop, TheParentsPageNamesBothFoldersInEitherLanguage) {
     }
 }
 
-TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSaved) {
+TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSavedAndWhereEarlierProgressIsKept) {
     struct Disk {
+        bool earlier;
         void (SmallDisk::*close)();
         const char* shot;
-        const char* english;
-        const char* chinese;
+        std::string english;
+        std::string chinese;
     };
-    for (const auto& [close, shot, english, chinese] :
-         {Disk{&SmallDisk::makeReadOnly, "parents-page-read-only", "not being saved: the folder is read-only",
-               "没有保存：文件夹是只读的"},
-          Disk{&SmallDisk::fill, "parents-page-full", "not being saved: the disk is full", "没有保存：磁盘已满"}}) {
+    for (const auto& [earlier, close, shot, english, chinese] :
+         {Disk{false, &SmallDisk::makeReadOnly, "parents-page-read-only", "not being saved: the folder is read-only.",
+               "没有保存：文件夹是只读的。"},
+          Disk{false, &SmallDisk::fill, "parents-page-full", "not being saved: the disk is full.",
+               "没有保存：磁盘已满。"},
+          Disk{true, &SmallDisk::makeReadOnly, "parents-page-earlier",
+               "not being saved: the folder is read-only.\nEarlier progress is kept in:\n" + device.data().path(),
+               "没有保存：文件夹是只读的。\n之前的进度保存在：\n" + device.data().path()}}) {
         SmallDisk disk(device.data().path());
         if (!disk.missing().empty())
             GTEST_SKIP() << "No disk of its own: " << disk.missing();
-        (disk.*close)();
         host.reset();
+        if (earlier) {
+            SetUp();
+            host.reset();
+            device.shutDown();
+        }
+        (disk.*close)();
         SetUp();
         EXPECT_THAT(device.takeErrors(), ElementsAre(HasSubstr("can't be written")));
         for (const auto& [language, words] : {std::pair{Language::English, english}, {Language::Chinese, chinese}}) {
@@ -156,8 +166,8 @@ TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSaved) {
             sdk().showParentsMail();
             child.wait(0.5f);
             device.shoot(shot);
-            EXPECT_THAT(shown(),
-                        ElementsAre(AllOf(HasSubstr(words), HasSubstr(device.data().path()), HasSubstr(album))));
+            ASSERT_THAT(shown(), ElementsAre(AllOf(HasSubstr(words), HasSubstr(album))));
+            EXPECT_EQ(shown().front().find(device.data().path()) != std::string::npos, earlier) << shot;
             child.tap("Btn_OK");
         }
     }
