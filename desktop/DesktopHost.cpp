@@ -32,6 +32,7 @@ constexpr Words kSavedIn{"Progress is saved in:\n{}", "游戏进度保存在：\
 constexpr Words kNotSaved{"Progress is not being saved: {}.\nEarlier progress is kept in:\n{}",
                           "游戏进度没有保存：{}。\n之前的进度保存在：\n{}"};
 constexpr Words kNeverSaved{"Progress is not being saved: {}.", "游戏进度没有保存：{}。"};
+constexpr Words kPhotoKept{"The photo is saved in:\n{}", "照片保存在：\n{}"};
 constexpr Words kPhotoNotKept{"The photo could not be saved in:\n{}", "照片无法保存到：\n{}"};
 constexpr Words kNoProgram{"No program could take the photo. You will find it here:\n{}",
                            "没有程序能打开这张照片。照片在这里：\n{}"};
@@ -97,14 +98,14 @@ void DesktopHost::showParentsPage() {
 }
 
 bool DesktopHost::keepPhoto(const fs::path& photo) {
-    if (const auto place = _album.add(photo)) {
-        _photo = inFull(*place);
-        return true;
-    }
+    const std::optional<fs::path> place = _album.add(photo);
     std::error_code ignored;
-    _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
-    HostDialog::tell(kPhotoNotKept(_album.folder().string()));
-    return false;
+    if (place)
+        _photo = inFull(*place);
+    else
+        _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
+    HostDialog::tell((place ? kPhotoKept : kPhotoNotKept)(_album.folder().string()));
+    return place.has_value();
 }
 
 void DesktopHost::handPhotoTo(std::vector<std::string> command) {

@@ -1,9 +1,14 @@
 #include "FoundationTest.h"
 
 #include "DesktopHost.h"
+#include "GUI/AlertDialog.h"
+#include "GUI/workshop/PhotoForm.h"
+#include "HostDialog.h"
 #include "ScopedVariable.h"
+#include "services/Player.h"
 #include "services/ZorvSDK.h"
 #include "support/Child.h"
+#include "support/GameTest.h"
 #include "support/SmallDisk.h"
 
 #include <sys/wait.h>
@@ -76,7 +81,7 @@ TEST_F(Desktop, EveryPhotoGetsAPlaceOfItsOwnInTheAlbum) {
     for (const auto& file : fs::directory_iterator(album))
         kept.push_back(contentOf(file));
     EXPECT_THAT(kept, UnorderedElementsAre("one", "two", "three"));
-    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_THAT(shown(), AllOf(SizeIs(3), Each(AllOf(HasSubstr("The photo is saved in"), HasSubstr(album)))));
 }
 
 TEST_F(Desktop, ShareAndMailGetTheKeptPhotoAsOneArgument) {
@@ -91,7 +96,7 @@ TEST_F(Desktop, ShareAndMailGetTheKeptPhotoAsOneArgument) {
     finishProgram();
     EXPECT_EQ(contentOf(home.path("xdg-open.log")), kept + "\n");
     EXPECT_THAT(contentOf(home.path("xdg-email.log")), EndsWith("--attach\n" + kept + "\n"));
-    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_THAT(shown(), ElementsAre(HasSubstr("The photo is saved in")));
 }
 
 TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
@@ -100,7 +105,8 @@ TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
     sdk().share();
     sdk().shareToEmail(written);
     finishProgram();
-    EXPECT_THAT(shown(), ElementsAre(HasSubstr(album), HasSubstr(album)));
+    const auto noProgram = AllOf(HasSubstr("No program"), HasSubstr(album));
+    EXPECT_THAT(shown(), UnorderedElementsAre(HasSubstr("The photo is saved in"), noProgram, noProgram));
 }
 
 TEST_F(Desktop, AnAlbumThatCannotBeWrittenIsReportedAndThePhotoIsNotLost) {
@@ -197,6 +203,74 @@ TEST_F(Desktop, OnlyAYesEndsTheGame) {
         EXPECT_THAT(shown(), IsEmpty());
         EXPECT_EQ(runsOn(), !yes);
     }
+}
+
+/// The photo pop-up of the real game, on the desktop's host, with a temporary folder of its own.
+struct DesktopPhoto : GameTest {
+    void openPhoto() {
+        host.reset();
+        setWindow(960, 640);
+        enterGame();
+        Player::getInstance()->dollModelId = 1;
+        Player::getInstance()->dollColorId = 7;
+        goTo(WINDOW_ID_PICTURE);
+        host.emplace(desktop::PhotoAlbum(album));
+        child.tap("Img_Photo");
+        child.waitUntil([] { return shown<PhotoForm>(); });
+        child.wait(0.5f);
+    }
+
+    void save() {
+        child.tap("Btn_Photos");
+        child.wait(0.5f);
+    }
+
+    /// What the host's topmost notice says; empty when there is none.
+    static std::string hostSays() {
+        for (const Text* label : Child::lookForAll<Text>()) {
+            for (const Node* node = label; node; node = node->parent()) {
+                if (dynamic_cast<const desktop::HostDialog*>(node))
+                    return label->text();
+            }
+        }
+        return "";
+    }
+
+    /// Answers the host's notice, and tells which of the game's messages it covered; 0 when none.
+    int answerTheHost() {
+        child.tap("Btn_OK");
+        child.wait(0.5f);
+        const AlertDialog* notice = shown<AlertDialog>();
+        return notice ? notice->getMsgID() : 0;
+    }
+
+    static int photosIn(const fs::path& folder) {
+        std::error_code ignored;
+        const auto files = fs::directory_iterator(folder, ignored);
+        return static_cast<int>(std::distance(begin(files), end(files)));
+    }
+
+    TempFolder home;
+    const std::string album = home.path("Pictures");
+    TempFolder temporary;
+    ScopedVariable temporaryFolder{"TMPDIR", temporary.path()};
+    std::optional<desktop::DesktopHost> host;
+};
+
+TEST_F(DesktopPhoto, TheFirstSaveSaysWhereThePhotoIsKeptInEitherLanguage) {
+    for (const auto& [language, words] :
+         {std::pair{Language::English, "The photo is saved in:\n"}, {Language::Chinese, "照片保存在：\n"}}) {
+        setLanguage(language);
+        openPhoto();
+        save();
+        device.shoot("photo-kept");
+        EXPECT_EQ(hostSays(), words + album);
+        EXPECT_EQ(answerTheHost(), MESSAGE_ID_PHOTO_SAVED);
+        device.shoot("photo-kept-game-notice");
+        child.tap("Btn_OK");
+    }
+    EXPECT_EQ(photosIn(album), 2);
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
 }
 
 } // namespace

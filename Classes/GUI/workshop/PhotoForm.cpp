@@ -126,6 +126,8 @@ void PhotoForm::handToHost(const std::string& path) {
         host->share();
     else if (std::exchange(_emailPending, false))
         host->shareToEmail(path);
-    else
-        _saved = !_kept.empty();
+    else if (!_kept.empty()) {
+        _saved = true;
+        tell(MESSAGE_ID_PHOTO_SAVED);
+    }
 }
