@@ -153,6 +153,7 @@ TEST_F(PhotoTest, AHostThatDoesNotSayWhetherItKeptThePhotoIsTakenToHaveKeptIt) {
 TEST_F(PhotoTest, OneFileServesWhateverIsAskedWhileItIsWritten) {
     takePhoto();
     pressBoth("Btn_Photos", "Btn_Share");
+    EXPECT_EQ(calls("getCaptureImgPath"), 1);
     EXPECT_EQ(calls(kAlbum), 1);
     EXPECT_EQ(calls("share"), 1);
     EXPECT_FALSE(shown<AlertDialog>());
