@@ -7,6 +7,9 @@
 #include "core/Store.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -37,8 +40,11 @@ constexpr Words kPhotoNotKept{"The photo could not be saved in:\n{}", "照片无
 constexpr Words kNoProgram{"No program could take the photo. You will find it here:\n{}",
                            "没有程序能打开这张照片。照片在这里：\n{}"};
 
-/// The game writes each photo here, below its writable folder, before it goes to the album.
+/// The game writes each photo under this name, below its writable folder or in the host's own, before it goes to the
+/// album.
 constexpr const char* kCaptureName = "photo.jpg";
+/// Well above what a photo of the widest window takes.
+constexpr std::uintmax_t kRoomForAPhoto = 4 << 20;
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
 
 Words whyNotSaved(Store::Saving saving) {
@@ -75,14 +81,30 @@ std::string progressIn(const std::string& folder) {
     return fs::exists(store().path(), ignored) ? kNotSaved(why, folder) : kNeverSaved(why);
 }
 
+/// Whether the folder takes a new photo now.
+bool takesAPhoto(const fs::path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return !error && space.available >= kRoomForAPhoto && access(folder.c_str(), W_OK) == 0;
+}
+
+/// A new folder that only this user may enter, among the system's temporary files; empty when none can be made.
+fs::path makeTemporaryFolder() {
+    std::error_code error;
+    const fs::path system = fs::temp_directory_path(error);
+    if (error)
+        return {};
+    std::string pattern = (system / "hestrow-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? inFull(pattern) : fs::path();
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
     offer("ExitAD", "()V", [] { HostDialog::confirm(kQuitQuestion(), [] { app().quit(); }); });
     offer("showParentsMail", "()V", [this] { showParentsPage(); });
 
-    hostBridge().offer("getCaptureImgPath", "()Ljava/lang/String;",
-                       [](const auto&) { return std::string(kCaptureName); });
+    hostBridge().offer("getCaptureImgPath", "()Ljava/lang/String;", [this](const auto&) { return placeForPhoto(); });
     hostBridge().offer("flushCameraEnviroment", "(Ljava/lang/String;)Z",
                        [this](const std::vector<HostValue>& arguments) {
                            return HostValue{keepPhoto(std::get<std::string>(arguments.at(0)))};
@@ -92,9 +114,22 @@ DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
     offer("sendEmail", kTakesText, [this] { handPhotoTo({"xdg-email", "--subject", "Hestrow", "--attach"}); });
 }
 
+DesktopHost::~DesktopHost() {
+    removeSpareFolder();
+}
+
 void DesktopHost::showParentsPage() {
     const std::string progress = progressIn(inFull(files().writablePath()).string());
     HostDialog::tell(kParentsPage(progress, _album.folder().string()));
+}
+
+std::string DesktopHost::placeForPhoto() {
+    if (takesAPhoto(files().writablePath()))
+        return kCaptureName;
+    if (_spareFolder.empty())
+        _spareFolder = makeTemporaryFolder();
+    // Without it the game is sent to the data folder, and says that the photo could not be written.
+    return _spareFolder.empty() ? kCaptureName : (_spareFolder / kCaptureName).string();
 }
 
 bool DesktopHost::keepPhoto(const fs::path& photo) {
@@ -105,6 +140,9 @@ bool DesktopHost::keepPhoto(const fs::path& photo) {
     else
         _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
     HostDialog::tell((place ? kPhotoKept : kPhotoNotKept)(_album.folder().string()));
+    // The host's own folder holds nothing but a latest photo that the album refused.
+    if (_photo.parent_path() != _spareFolder)
+        removeSpareFolder();
     return place.has_value();
 }
 
@@ -113,6 +151,12 @@ void DesktopHost::handPhotoTo(std::vector<std::string> command) {
         return;
     command.push_back(_photo);
     _launcher.start(std::move(command), [photo = _photo.string()] { HostDialog::tell(kNoProgram(photo)); });
+}
+
+void DesktopHost::removeSpareFolder() {
+    std::error_code ignored;
+    if (!_spareFolder.empty())
+        fs::remove_all(std::exchange(_spareFolder, {}), ignored);
 }
 
 } // namespace desktop

@@ -273,4 +273,45 @@ TEST_F(DesktopPhoto, TheFirstSaveSaysWhereThePhotoIsKeptInEitherLanguage) {
     EXPECT_TRUE(fs::is_empty(temporary.path()));
 }
 
+TEST_F(DesktopPhoto, ADataFolderThatTakesNoPhotoLeavesItToTheTemporaryFolderWhichKeepsNoCopy) {
+    // Large enough for any photo until it is closed.
+    constexpr int kKibibytes = 16 << 10;
+    for (const auto& [close, shot] : {std::pair{&SmallDisk::makeReadOnly, "photo-kept-read-only-data"},
+                                      {&SmallDisk::fill, "photo-kept-full-data"}}) {
+        SCOPED_TRACE(shot);
+        SmallDisk disk(device.data().path(), kKibibytes);
+        if (!disk.missing().empty())
+            GTEST_SKIP() << "No disk of its own: " << disk.missing();
+        (disk.*close)();
+        const std::set<std::string> names = disk.names();
+        const int kept = photosIn(album);
+        openPhoto();
+        EXPECT_THAT(device.takeErrors(), ElementsAre(HasSubstr("can't be written")));
+        save();
+        device.shoot(shot);
+        EXPECT_THAT(hostSays(), HasSubstr("The photo is saved in"));
+        EXPECT_EQ(answerTheHost(), MESSAGE_ID_PHOTO_SAVED);
+        EXPECT_EQ(photosIn(album), kept + 1);
+        EXPECT_EQ(disk.names(), names);
+        EXPECT_TRUE(fs::is_empty(temporary.path()));
+    }
+}
+
+TEST_F(DesktopPhoto, APhotoThatTheAlbumRefusesStaysInTheTemporaryFolderOnlyWhileTheGameRuns) {
+    SmallDisk disk(device.data().path());
+    if (!disk.missing().empty())
+        GTEST_SKIP() << "No disk of its own: " << disk.missing();
+    disk.makeReadOnly();
+    std::ofstream(album) << "a file in its way";
+    openPhoto();
+    EXPECT_THAT(device.takeErrors(), ElementsAre(HasSubstr("can't be written")));
+    save();
+    EXPECT_THAT(hostSays(), HasSubstr("could not be saved"));
+    EXPECT_EQ(answerTheHost(), 0);
+    EXPECT_EQ(photosIn(temporary.path()), 1);
+
+    host.reset();
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
+}
+
 } // namespace
