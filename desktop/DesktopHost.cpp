@@ -7,6 +7,9 @@
 #include "core/Store.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -32,12 +35,17 @@ constexpr Words kParentsPage{
 constexpr Words kSavedIn{"Progress is saved in:\n{}", "游戏进度保存在：\n{}"};
 constexpr Words kNotSaved{"Progress is not being saved: {}.\nEarlier progress is kept in:\n{}",
                           "游戏进度没有保存：{}。\n之前的进度保存在：\n{}"};
+constexpr Words kNeverSaved{"Progress is not being saved: {}.", "游戏进度没有保存：{}。"};
+constexpr Words kPhotoKept{"The photo is saved in:\n{}", "照片保存在：\n{}"};
 constexpr Words kPhotoNotKept{"The photo could not be saved in:\n{}", "照片无法保存到：\n{}"};
 constexpr Words kNoProgram{"No program could take the photo. You will find it here:\n{}",
                            "没有程序能打开这张照片。照片在这里：\n{}"};
 
-/// The game writes each photo here, below its writable folder, before it goes to the album.
+/// The game writes each photo under this name, below its writable folder or in the host's own, before it goes to the
+/// album.
 constexpr const char* kCaptureName = "photo.jpg";
+/// Well above what a photo of the widest window takes.
+constexpr std::uintmax_t kRoomForAPhoto = 4 << 20;
 constexpr const char* kTakesText = "(Ljava/lang/String;)V";
 
 Words whyNotSaved(Store::Saving saving) {
@@ -63,6 +71,34 @@ fs::path inFull(const fs::path& path) {
     return fs::absolute(path, ignored).lexically_normal();
 }
 
+/// What the parents page says of the player's progress, which is kept in that folder.
+std::string progressIn(const std::string& folder) {
+    const Store::Saving saving = store().saving();
+    if (saving == Store::Saving::Yes)
+        return kSavedIn(folder);
+    // A store that can't be written leaves no file of its own, so a file holds progress from before.
+    std::error_code ignored;
+    const std::string why = whyNotSaved(saving)();
+    return fs::exists(store().path(), ignored) ? kNotSaved(why, folder) : kNeverSaved(why);
+}
+
+/// Whether the folder takes a new photo now.
+bool takesAPhoto(const fs::path& folder) {
+    std::error_code error;
+    const fs::space_info space = fs::space(folder, error);
+    return !error && space.available >= kRoomForAPhoto && access(folder.c_str(), W_OK) == 0;
+}
+
+/// A new folder that only this user may enter, among the system's temporary files; empty when none can be made.
+fs::path makeTemporaryFolder() {
+    std::error_code error;
+    const fs::path system = fs::temp_directory_path(error);
+    if (error)
+        return {};
+    std::string pattern = (system / "hestrow-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? inFull(pattern) : fs::path();
+}
+
 } // namespace
 
 void DesktopHost::sayAlreadyOpen(std::function<void()> then) {
@@ -73,8 +109,7 @@ DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
     offer("ExitAD", "()V", [] { HostDialog::confirm(kQuitQuestion(), [] { app().quit(); }); });
     offer("showParentsMail", "()V", [this] { showParentsPage(); });
 
-    hostBridge().offer("getCaptureImgPath", "()Ljava/lang/String;",
-                       [](const auto&) { return std::string(kCaptureName); });
+    hostBridge().offer("getCaptureImgPath", "()Ljava/lang/String;", [this](const auto&) { return placeForPhoto(); });
     hostBridge().offer("flushCameraEnviroment", "(Ljava/lang/String;)Z",
                        [this](const std::vector<HostValue>& arguments) {
                            return HostValue{keepPhoto(std::get<std::string>(arguments.at(0)))};
@@ -84,23 +119,36 @@ DesktopHost::DesktopHost(PhotoAlbum album) : _album(std::move(album)) {
     offer("sendEmail", kTakesText, [this] { handPhotoTo({"xdg-email", "--subject", "Hestrow", "--attach"}); });
 }
 
+DesktopHost::~DesktopHost() {
+    removeSpareFolder();
+}
+
 void DesktopHost::showParentsPage() {
-    const std::string saves = inFull(files().writablePath()).string();
-    const Store::Saving saving = store().saving();
-    const std::string progress =
-        saving == Store::Saving::Yes ? kSavedIn(saves) : kNotSaved(whyNotSaved(saving)(), saves);
+    const std::string progress = progressIn(inFull(files().writablePath()).string());
     HostDialog::tell(kParentsPage(progress, _album.folder().string()));
 }
 
+std::string DesktopHost::placeForPhoto() {
+    if (takesAPhoto(files().writablePath()))
+        return kCaptureName;
+    if (_spareFolder.empty())
+        _spareFolder = makeTemporaryFolder();
+    // Without it the game is sent to the data folder, and says that the photo could not be written.
+    return _spareFolder.empty() ? kCaptureName : (_spareFolder / kCaptureName).string();
+}
+
 bool DesktopHost::keepPhoto(const fs::path& photo) {
-    if (const auto place = _album.add(photo)) {
-        _photo = inFull(*place);
-        return true;
-    }
+    const std::optional<fs::path> place = _album.add(photo);
     std::error_code ignored;
-    _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
-    HostDialog::tell(kPhotoNotKept(_album.folder().string()));
-    return false;
+    if (place)
+        _photo = inFull(*place);
+    else
+        _photo = fs::is_regular_file(photo, ignored) ? inFull(photo) : "";
+    HostDialog::tell((place ? kPhotoKept : kPhotoNotKept)(_album.folder().string()));
+    // The host's own folder holds nothing but a latest photo that the album refused.
+    if (_photo.parent_path() != _spareFolder)
+        removeSpareFolder();
+    return place.has_value();
 }
 
 void DesktopHost::handPhotoTo(std::vector<std::string> command) {
@@ -108,6 +156,12 @@ void DesktopHost::handPhotoTo(std::vector<std::string> command) {
         return;
     command.push_back(_photo);
     _launcher.start(std::move(command), [photo = _photo.string()] { HostDialog::tell(kNoProgram(photo)); });
+}
+
+void DesktopHost::removeSpareFolder() {
+    std::error_code ignored;
+    if (!_spareFolder.empty())
+        fs::remove_all(std::exchange(_spareFolder, {}), ignored);
 }
 
 } // namespace desktop

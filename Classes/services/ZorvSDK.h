@@ -35,7 +35,7 @@ public:
     /// The host calls `finishWatchView` later, if the video is watched to its end.
     void playVideo();
 
-    /// Where to write the next photo, below the writable folder.
+    /// Where to write the next photo: below the writable folder, or in full where the host has a place of its own.
     std::string getCaptureImgPath();
     /// Has the host put a photo that was just written into the album, and answers whether it kept it there. A host
     /// that does not say is taken to have kept it.

@@ -35,6 +35,8 @@ public:
 
     void flush();
     Saving saving() const { return _saving; }
+    /// Where its file is. Where the store has never been written there is none.
+    const std::string& path() const { return _path; }
 
 private:
     int open();

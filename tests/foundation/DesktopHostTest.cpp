@@ -3,9 +3,14 @@
 #include "AlreadyOpen.h"
 #include "DesktopHost.h"
 #include "FolderLock.h"
+#include "GUI/AlertDialog.h"
+#include "GUI/workshop/PhotoForm.h"
+#include "HostDialog.h"
 #include "ScopedVariable.h"
+#include "services/Player.h"
 #include "services/ZorvSDK.h"
 #include "support/Child.h"
+#include "support/GameTest.h"
 #include "support/SmallDisk.h"
 
 #include <spawn.h>
@@ -93,7 +98,7 @@ TEST_F(Desktop, EveryPhotoGetsAPlaceOfItsOwnInTheAlbum) {
     for (const auto& file : fs::directory_iterator(album))
         kept.push_back(contentOf(file));
     EXPECT_THAT(kept, UnorderedElementsAre("one", "two", "three"));
-    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_THAT(shown(), AllOf(SizeIs(3), Each(AllOf(HasSubstr("The photo is saved in"), HasSubstr(album)))));
 }
 
 TEST_F(Desktop, ShareAndMailGetTheKeptPhotoAsOneArgument) {
@@ -108,7 +113,7 @@ TEST_F(Desktop, ShareAndMailGetTheKeptPhotoAsOneArgument) {
     finishProgram();
     EXPECT_EQ(contentOf(home.path("xdg-open.log")), kept + "\n");
     EXPECT_THAT(contentOf(home.path("xdg-email.log")), EndsWith("--attach\n" + kept + "\n"));
-    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_THAT(shown(), ElementsAre(HasSubstr("The photo is saved in")));
 }
 
 TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
@@ -117,7 +122,8 @@ TEST_F(Desktop, AProgramThatIsMissingOrFailsLeavesWordWhereThePhotoIs) {
     sdk().share();
     sdk().shareToEmail(written);
     finishProgram();
-    EXPECT_THAT(shown(), ElementsAre(HasSubstr(album), HasSubstr(album)));
+    const auto noProgram = AllOf(HasSubstr("No program"), HasSubstr(album));
+    EXPECT_THAT(shown(), UnorderedElementsAre(HasSubstr("The photo is saved in"), noProgram, noProgram));
 }
 
 TEST_F(Desktop, AnAlbumThatCannotBeWrittenIsReportedAndThePhotoIsNotLost) {
@@ -150,22 +156,32 @@ TEST_F(Desktop, TheParentsPageNamesBothFoldersInEitherLanguage) {
     }
 }
 
-TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSaved) {
+TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSavedAndWhereEarlierProgressIsKept) {
     struct Disk {
+        bool earlier;
         void (SmallDisk::*close)();
         const char* shot;
-        const char* english;
-        const char* chinese;
+        std::string english;
+        std::string chinese;
     };
-    for (const auto& [close, shot, english, chinese] :
-         {Disk{&SmallDisk::makeReadOnly, "parents-page-read-only", "not being saved: the folder is read-only",
-               "没有保存：文件夹是只读的"},
-          Disk{&SmallDisk::fill, "parents-page-full", "not being saved: the disk is full", "没有保存：磁盘已满"}}) {
+    for (const auto& [earlier, close, shot, english, chinese] :
+         {Disk{false, &SmallDisk::makeReadOnly, "parents-page-read-only", "not being saved: the folder is read-only.",
+               "没有保存：文件夹是只读的。"},
+          Disk{false, &SmallDisk::fill, "parents-page-full", "not being saved: the disk is full.",
+               "没有保存：磁盘已满。"},
+          Disk{true, &SmallDisk::makeReadOnly, "parents-page-earlier",
+               "not being saved: the folder is read-only.\nEarlier progress is kept in:\n" + device.data().path(),
+               "没有保存：文件夹是只读的。\n之前的进度保存在：\n" + device.data().path()}}) {
         SmallDisk disk(device.data().path());
         if (!disk.missing().empty())
             GTEST_SKIP() << "No disk of its own: " << disk.missing();
-        (disk.*close)();
         host.reset();
+        if (earlier) {
+            SetUp();
+            host.reset();
+            device.shutDown();
+        }
+        (disk.*close)();
         SetUp();
         EXPECT_THAT(device.takeErrors(), ElementsAre(HasSubstr("can't be written")));
         for (const auto& [language, words] : {std::pair{Language::English, english}, {Language::Chinese, chinese}}) {
@@ -173,8 +189,8 @@ TEST_F(Desktop, TheParentsPageSaysWhyProgressIsNotSaved) {
             sdk().showParentsMail();
             child.wait(0.5f);
             device.shoot(shot);
-            EXPECT_THAT(shown(),
-                        ElementsAre(AllOf(HasSubstr(words), HasSubstr(device.data().path()), HasSubstr(album))));
+            ASSERT_THAT(shown(), ElementsAre(AllOf(HasSubstr(words), HasSubstr(album))));
+            EXPECT_EQ(shown().front().find(device.data().path()) != std::string::npos, earlier) << shot;
             child.tap("Btn_OK");
         }
     }
@@ -227,6 +243,115 @@ TEST(SecondCopy, IsLetInThoughAProgramThatTheFirstStartedLivesOn) {
     EXPECT_FALSE(desktop::FolderLock(data.path()).isHeldElsewhere());
     kill(program, SIGKILL);
     waitpid(program, nullptr, 0);
+}
+
+/// The photo pop-up of the real game, on the desktop's host, with a temporary folder of its own.
+struct DesktopPhoto : GameTest {
+    void openPhoto() {
+        host.reset();
+        setWindow(960, 640);
+        enterGame();
+        Player::getInstance()->dollModelId = 1;
+        Player::getInstance()->dollColorId = 7;
+        goTo(WINDOW_ID_PICTURE);
+        host.emplace(desktop::PhotoAlbum(album));
+        child.tap("Img_Photo");
+        child.waitUntil([] { return shown<PhotoForm>(); });
+        child.wait(0.5f);
+    }
+
+    void save() {
+        child.tap("Btn_Photos");
+        child.wait(0.5f);
+    }
+
+    /// What the host's topmost notice says; empty when there is none.
+    static std::string hostSays() {
+        for (const Text* label : Child::lookForAll<Text>()) {
+            for (const Node* node = label; node; node = node->parent()) {
+                if (dynamic_cast<const desktop::HostDialog*>(node))
+                    return label->text();
+            }
+        }
+        return "";
+    }
+
+    /// Answers the host's notice, and tells which of the game's messages it covered; 0 when none.
+    int answerTheHost() {
+        child.tap("Btn_OK");
+        child.wait(0.5f);
+        const AlertDialog* notice = shown<AlertDialog>();
+        return notice ? notice->getMsgID() : 0;
+    }
+
+    static int photosIn(const fs::path& folder) {
+        std::error_code ignored;
+        const auto files = fs::directory_iterator(folder, ignored);
+        return static_cast<int>(std::distance(begin(files), end(files)));
+    }
+
+    TempFolder home;
+    const std::string album = home.path("Pictures");
+    TempFolder temporary;
+    ScopedVariable temporaryFolder{"TMPDIR", temporary.path()};
+    std::optional<desktop::DesktopHost> host;
+};
+
+TEST_F(DesktopPhoto, TheFirstSaveSaysWhereThePhotoIsKeptInEitherLanguage) {
+    for (const auto& [language, words] :
+         {std::pair{Language::English, "The photo is saved in:\n"}, {Language::Chinese, "照片保存在：\n"}}) {
+        setLanguage(language);
+        openPhoto();
+        save();
+        device.shoot("photo-kept");
+        EXPECT_EQ(hostSays(), words + album);
+        EXPECT_EQ(answerTheHost(), MESSAGE_ID_PHOTO_SAVED);
+        device.shoot("photo-kept-game-notice");
+        child.tap("Btn_OK");
+    }
+    EXPECT_EQ(photosIn(album), 2);
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
+}
+
+TEST_F(DesktopPhoto, ADataFolderThatTakesNoPhotoLeavesItToTheTemporaryFolderWhichKeepsNoCopy) {
+    // Large enough for any photo until it is closed.
+    constexpr int kKibibytes = 16 << 10;
+    for (const auto& [close, shot] : {std::pair{&SmallDisk::makeReadOnly, "photo-kept-read-only-data"},
+                                      {&SmallDisk::fill, "photo-kept-full-data"}}) {
+        SCOPED_TRACE(shot);
+        SmallDisk disk(device.data().path(), kKibibytes);
+        if (!disk.missing().empty())
+            GTEST_SKIP() << "No disk of its own: " << disk.missing();
+        (disk.*close)();
+        const std::set<std::string> names = disk.names();
+        const int kept = photosIn(album);
+        openPhoto();
+        EXPECT_THAT(device.takeErrors(), ElementsAre(HasSubstr("can't be written")));
+        save();
+        device.shoot(shot);
+        EXPECT_THAT(hostSays(), HasSubstr("The photo is saved in"));
+        EXPECT_EQ(answerTheHost(), MESSAGE_ID_PHOTO_SAVED);
+        EXPECT_EQ(photosIn(album), kept + 1);
+        EXPECT_EQ(disk.names(), names);
+        EXPECT_TRUE(fs::is_empty(temporary.path()));
+    }
+}
+
+TEST_F(DesktopPhoto, APhotoThatTheAlbumRefusesStaysInTheTemporaryFolderOnlyWhileTheGameRuns) {
+    SmallDisk disk(device.data().path());
+    if (!disk.missing().empty())
+        GTEST_SKIP() << "No disk of its own: " << disk.missing();
+    disk.makeReadOnly();
+    std::ofstream(album) << "a file in its way";
+    openPhoto();
+    EXPECT_THAT(device.takeErrors(), ElementsAre(HasSubstr("can't be written")));
+    save();
+    EXPECT_THAT(hostSays(), HasSubstr("could not be saved"));
+    EXPECT_EQ(answerTheHost(), 0);
+    EXPECT_EQ(photosIn(temporary.path()), 1);
+
+    host.reset();
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
 }
 
 } // namespace

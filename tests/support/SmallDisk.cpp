@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kSize = "size=256k";
-
 std::string failure(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
@@ -35,9 +33,10 @@ const std::string& privateMounts() {
 
 } // namespace
 
-SmallDisk::SmallDisk(std::string folder) : _folder(std::move(folder)), _missing(privateMounts()) {
+SmallDisk::SmallDisk(std::string folder, int kibibytes)
+    : _folder(std::move(folder)), _size("size=" + std::to_string(kibibytes) + "k"), _missing(privateMounts()) {
     fs::create_directories(_folder);
-    if (_missing.empty() && mount("small", _folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, kSize) != 0)
+    if (_missing.empty() && mount("small", _folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, _size.c_str()) != 0)
         _missing = failure("a small disk");
 }
 
@@ -54,7 +53,7 @@ std::set<std::string> SmallDisk::names() const {
 }
 
 void SmallDisk::makeReadOnly() {
-    if (mount(nullptr, _folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, kSize) != 0)
+    if (mount(nullptr, _folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, _size.c_str()) != 0)
         throw std::runtime_error(failure("a read-only disk"));
 }
 

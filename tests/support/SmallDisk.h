@@ -3,12 +3,12 @@
 #include <set>
 #include <string>
 
-/// A disk of a few hundred KiB over a folder, which a test can make read-only or fill up. The disk is seen by this
-/// thread and those it starts, and goes with the process if not before. Where mounting is not allowed it is missing,
-/// and `missing()` says why, so that the test can skip.
+/// A small disk over a folder, of 256 KiB unless told, which a test can make read-only or fill up. The disk is seen by
+/// this thread and those it starts, and goes with the process if not before. Where mounting is not allowed it is
+/// missing, and `missing()` says why, so that the test can skip.
 class SmallDisk {
 public:
-    explicit SmallDisk(std::string folder);
+    explicit SmallDisk(std::string folder, int kibibytes = 256);
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
     ~SmallDisk();
@@ -25,5 +25,6 @@ public:
 
 private:
     std::string _folder;
+    std::string _size;
     std::string _missing;
 };

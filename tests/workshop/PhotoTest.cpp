@@ -105,12 +105,13 @@ TEST_F(PhotoTest, APhotoGoesToTheAlbumOnceAndOnlyTheSaveButtonCountsAsSaving) {
     press("Btn_Email");
     EXPECT_EQ(calls("share"), 1);
     EXPECT_EQ(lastPath("sendEmail"), lastPath(kAlbum));
-
-    press("Btn_Photos");
     EXPECT_FALSE(shown<AlertDialog>());
-    press("Btn_Photos");
-    device.shoot("photo-saved");
-    EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
+
+    for (const char* shot : {"photo-saved", "photo-saved-again"}) {
+        press("Btn_Photos");
+        device.shoot(shot);
+        EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED) << shot;
+    }
     EXPECT_EQ(calls(kAlbum), 1);
 
     closePhoto();
@@ -128,9 +129,10 @@ TEST_F(PhotoTest, APhotoIsSavedOnlyOnceTheAlbumHasKeptIt) {
     EXPECT_EQ(calls(kAlbum), 2);
 
     device.host().answer(kAlbum, true);
-    press("Btn_Photos");
-    press("Btn_Photos");
-    EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
+    for (int time = 1; time <= 2; ++time) {
+        press("Btn_Photos");
+        EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED) << time;
+    }
     EXPECT_EQ(calls(kAlbum), 3);
 }
 
@@ -144,7 +146,6 @@ TEST_F(PhotoTest, AHostThatDoesNotSayWhetherItKeptThePhotoIsTakenToHaveKeptIt) {
     takePhoto();
     press("Btn_Share");
     press("Btn_Photos");
-    press("Btn_Photos");
     EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
     EXPECT_EQ(handed, 1);
 }
@@ -152,12 +153,13 @@ TEST_F(PhotoTest, AHostThatDoesNotSayWhetherItKeptThePhotoIsTakenToHaveKeptIt) {
 TEST_F(PhotoTest, OneFileServesWhateverIsAskedWhileItIsWritten) {
     takePhoto();
     pressBoth("Btn_Photos", "Btn_Share");
+    EXPECT_EQ(calls("getCaptureImgPath"), 1);
     EXPECT_EQ(calls(kAlbum), 1);
     EXPECT_EQ(calls("share"), 1);
+    EXPECT_FALSE(shown<AlertDialog>());
 
     pressBoth("Btn_Share", "Btn_Photos");
     EXPECT_EQ(calls("share"), 1);
-    press("Btn_Photos");
     EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
 }
 
@@ -186,6 +188,7 @@ TEST_F(PhotoTest, ClosingDuringASaveStillSavesAndLeavesTheStudioWorking) {
     pressBoth("Btn_Photos", "Btn_Close");
     child.waitUntil([] { return !shown<PhotoForm>(); });
     EXPECT_EQ(calls(kAlbum), 1);
+    EXPECT_EQ(dismissNotice(), MESSAGE_ID_PHOTO_SAVED);
 
     takePhoto();
     child.pressBack();

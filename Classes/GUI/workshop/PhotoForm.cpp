@@ -6,6 +6,8 @@
 #include "services/GTools.h"
 #include "services/ZorvSDK.h"
 
+#include <filesystem>
+
 using namespace engine;
 
 namespace {
@@ -18,6 +20,13 @@ constexpr int kFrameZ = 2;
 
 void hideNativeAd() {
     ZorvSDK::getInstance()->hideNativeAd();
+}
+
+/// The host names a place below the writable folder, or one of its own in full.
+std::optional<std::string> placeOf(const std::string& name) {
+    if (std::filesystem::path(name).is_absolute())
+        return name;
+    return files().prepareWritable(name);
 }
 
 } // namespace
@@ -108,7 +117,7 @@ void PhotoForm::saveCapturePicture() {
 }
 
 void PhotoForm::finishSaving(const std::string& name) {
-    const std::optional<std::string> path = files().prepareWritable(name);
+    const std::optional<std::string> path = placeOf(name);
     if (path && _photo->read().saveJpeg(*path)) {
         if (ZorvSDK::getInstance()->flushCapturePicture(*path))
             _kept = *path;
@@ -126,6 +135,8 @@ void PhotoForm::handToHost(const std::string& path) {
         host->share();
     else if (std::exchange(_emailPending, false))
         host->shareToEmail(path);
-    else
-        _saved = !_kept.empty();
+    else if (!_kept.empty()) {
+        _saved = true;
+        tell(MESSAGE_ID_PHOTO_SAVED);
+    }
 }
