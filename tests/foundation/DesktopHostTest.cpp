@@ -305,8 +305,12 @@ TEST_F(DesktopPhoto, TheFirstSaveSaysWhereThePhotoIsKeptInEitherLanguage) {
         save();
         device.shoot("photo-kept");
         EXPECT_EQ(hostSays(), words + album);
-        EXPECT_EQ(answerTheHost(), MESSAGE_ID_PHOTO_SAVED);
-        device.shoot("photo-kept-game-notice");
+        EXPECT_EQ(answerTheHost(), 0);
+        // The game's own word comes at the second press, and the host's not again.
+        save();
+        device.shoot("photo-kept-saved-again");
+        EXPECT_EQ(hostSays(), "");
+        EXPECT_NE(shown<AlertDialog>(), nullptr);
         child.tap("Btn_OK");
     }
     EXPECT_EQ(photosIn(album), 2);
@@ -330,7 +334,7 @@ TEST_F(DesktopPhoto, ADataFolderThatTakesNoPhotoLeavesItToTheTemporaryFolderWhic
         save();
         device.shoot(shot);
         EXPECT_THAT(hostSays(), HasSubstr("The photo is saved in"));
-        EXPECT_EQ(answerTheHost(), MESSAGE_ID_PHOTO_SAVED);
+        EXPECT_EQ(answerTheHost(), 0);
         EXPECT_EQ(photosIn(album), kept + 1);
         EXPECT_EQ(disk.names(), names);
         EXPECT_TRUE(fs::is_empty(temporary.path()));

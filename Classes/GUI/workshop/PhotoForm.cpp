@@ -135,8 +135,6 @@ void PhotoForm::handToHost(const std::string& path) {
         host->share();
     else if (std::exchange(_emailPending, false))
         host->shareToEmail(path);
-    else if (!_kept.empty()) {
-        _saved = true;
-        tell(MESSAGE_ID_PHOTO_SAVED);
-    }
+    else
+        _saved = !_kept.empty();
 }
