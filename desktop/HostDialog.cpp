@@ -2,6 +2,8 @@
 
 #include "Engine.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace desktop {
@@ -10,11 +12,14 @@ namespace {
 constexpr int kAboveTheGame = 1'000'000;
 constexpr float kPopSeconds = 0.25f;
 constexpr float kPopFromScale = 0.7f;
+/// From so many lines on, a notice has the large board.
+constexpr long kLongNoticeLines = 3;
 
 } // namespace
 
 void HostDialog::tell(const std::string& text, std::function<void()> then) {
-    auto* dialog = make<HostDialog>("Img_Notice", text);
+    const bool isShort = std::ranges::count(text, '\n') < kLongNoticeLines - 1;
+    auto* dialog = make<HostDialog>(isShort ? "Img_Note" : "Img_Notice", text);
     dialog->_onBack = then;
     dialog->closeOn("Btn_OK", "imgs/common/button/ui_btn_11_cn.png", std::move(then));
     dialog->show();
